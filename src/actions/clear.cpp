@@ -1,0 +1,14 @@
+#include "actions/clear.h"
+
+namespace actions {
+
+ClearList clearList(const char* button, QStringList fields) {
+    return {QString::fromLatin1(button), std::move(fields)};
+}
+
+void runClear(const ClearList& list,
+              const std::function<void(const QString& field, const QString& text)>& write) {
+    for (const QString& f : list.fields) write(f, QStringLiteral(" "));
+}
+
+}  // namespace actions

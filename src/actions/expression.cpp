@@ -1,0 +1,162 @@
+#include "actions/expression.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace actions {
+
+struct Expression::Node {
+    enum class Op { Constant, Field, Add, Subtract, Multiply, Divide } op = Op::Constant;
+    double constant = 0;
+    QString field;
+    std::unique_ptr<Node> left, right;
+};
+
+namespace {
+
+using Node = Expression::Node;
+using Op = Node::Op;
+
+// A recursive-descent reader of the expression text.
+class Parser {
+public:
+    explicit Parser(const QString& text) : m_text(text) {}
+
+    std::unique_ptr<Node> parse() {
+        auto root = sum();
+        skipBlanks();
+        if (m_pos != m_text.size()) fail("unexpected text");
+        return root;
+    }
+
+private:
+    std::unique_ptr<Node> sum() {
+        auto node = product();
+        for (;;) {
+            skipBlanks();
+            if (peek('+')) node = binary(Op::Add, std::move(node), product());
+            else if (peek('-')) node = binary(Op::Subtract, std::move(node), product());
+            else return node;
+        }
+    }
+
+    std::unique_ptr<Node> product() {
+        auto node = operand();
+        for (;;) {
+            skipBlanks();
+            if (peek('*')) node = binary(Op::Multiply, std::move(node), operand());
+            else if (peek('/')) node = binary(Op::Divide, std::move(node), operand());
+            else return node;
+        }
+    }
+
+    std::unique_ptr<Node> operand() {
+        skipBlanks();
+        if (peek('(')) {
+            auto inner = sum();
+            skipBlanks();
+            if (!peek(')')) fail("missing )");
+            return inner;
+        }
+        auto node = std::make_unique<Node>();
+        const qsizetype start = m_pos;
+        if (m_pos < m_text.size() && m_text[m_pos].isDigit()) {
+            while (m_pos < m_text.size() && m_text[m_pos].isDigit()) ++m_pos;
+            node->op = Op::Constant;
+            node->constant = m_text.mid(start, m_pos - start).toDouble();
+            return node;
+        }
+        while (m_pos < m_text.size() && m_text[m_pos].isLetterOrNumber()) ++m_pos;
+        if (m_pos == start) fail("operand expected");
+        node->op = Op::Field;
+        node->field = m_text.mid(start, m_pos - start);
+        return node;
+    }
+
+    static std::unique_ptr<Node> binary(Op op, std::unique_ptr<Node> l, std::unique_ptr<Node> r) {
+        auto node = std::make_unique<Node>();
+        node->op = op;
+        node->left = std::move(l);
+        node->right = std::move(r);
+        return node;
+    }
+
+    bool peek(char c) {
+        if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char(c)) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+    void skipBlanks() {
+        while (m_pos < m_text.size() && m_text[m_pos].isSpace()) ++m_pos;
+    }
+    [[noreturn]] void fail(const char* why) const {
+        throw std::invalid_argument(std::string(why) + " in expression: " + m_text.toStdString());
+    }
+
+    const QString& m_text;
+    qsizetype m_pos = 0;
+};
+
+double eval(const Node& n, const QHash<QString, double>& fields, Expression::Outcome& out) {
+    if (n.op == Op::Constant) return n.constant;
+    if (n.op == Op::Field) return fields.value(n.field);
+    // Each operand in the order written: the left one first.
+    const double a = eval(*n.left, fields, out);
+    const double b = eval(*n.right, fields, out);
+    double r = 0;
+    switch (n.op) {
+        case Op::Add: r = a + b; break;
+        case Op::Subtract: r = a - b; break;
+        case Op::Multiply: r = a * b; break;
+        case Op::Divide:
+            if (b == 0 && !std::isnan(a)) {
+                if (a == 0) out.invalid = true;
+                else out.divisionByZero = true;
+            }
+            r = a / b;
+            break;
+        default: break;
+    }
+    // What IEEE arithmetic would flag: an infinite result from finite operands is an overflow
+    // (unless it came from a division by zero), a NaN from non-NaN operands is invalid.
+    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b) && !(n.op == Op::Divide && b == 0))
+        out.overflow = true;
+    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) out.invalid = true;
+    return r;
+}
+
+void collect(const Node& n, QStringList& names) {
+    if (n.op == Op::Field && !names.contains(n.field)) names << n.field;
+    if (n.left) collect(*n.left, names);
+    if (n.right) collect(*n.right, names);
+}
+
+}  // namespace
+
+Expression::Expression(const QString& text) : m_text(text), m_root(Parser(m_text).parse()) {}
+
+Expression::~Expression() = default;
+
+Expression::Outcome Expression::evaluate(const QHash<QString, double>& fields) const {
+    Outcome out;
+    out.value = eval(*m_root, fields, out);
+    return out;
+}
+
+QStringList Expression::names() const {
+    QStringList names;
+    collect(*m_root, names);
+    return names;
+}
+
+std::optional<runtime::FailureKind> Expression::Outcome::failure() const {
+    // Zero divided by zero is reported as a division by zero: the student divided by zero.
+    if (divisionByZero || invalid) return runtime::FailureKind::DivisionByZero;
+    if (overflow) return runtime::FailureKind::Overflow;
+    return std::nullopt;
+}
+
+}  // namespace actions

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "runtime/failure.h"
+
+namespace actions {
+
+// An arithmetic expression over named fields and exact constants, kept as written:
+// + - * / and parentheses, equal ranks from left to right. It is evaluated in IEEE doubles,
+// one rounded operation at a time, and the floating-point failures of every step are noted.
+class Expression {
+public:
+    // Parses the text; an expression the screens cannot mean is a programming fault and throws.
+    explicit Expression(const QString& text);
+    ~Expression();
+    Expression(const Expression&) = delete;
+    Expression& operator=(const Expression&) = delete;
+
+    struct Outcome {
+        double value = 0;
+        bool divisionByZero = false;
+        bool overflow = false;
+        bool invalid = false;  // zero divided by zero
+        // The failure to report, tested once after the whole expression: none, or its kind.
+        std::optional<runtime::FailureKind> failure() const;
+    };
+    Outcome evaluate(const QHash<QString, double>& fields) const;
+
+    // The field names in the order the expression first names them.
+    QStringList names() const;
+    const QString& text() const { return m_text; }
+
+    struct Node;
+
+private:
+    QString m_text;
+    std::unique_ptr<Node> m_root;
+};
+
+}  // namespace actions

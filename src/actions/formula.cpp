@@ -1,0 +1,40 @@
+#include "actions/formula.h"
+
+#include "runtime/runtime.h"
+
+namespace actions {
+
+namespace {
+
+Formula makeFormula(const char* button, QStringList inputs, const char* expression,
+                    ResultForm form) {
+    return {QString::fromLatin1(button), std::move(inputs),
+            std::make_shared<const Expression>(QString::fromLatin1(expression)), form};
+}
+
+}  // namespace
+
+Formula numberFormula(const char* button, QStringList inputs, const char* expression) {
+    return makeFormula(button, std::move(inputs), expression, ResultForm::Number);
+}
+
+Formula percentFormula(const char* button, QStringList inputs, const char* expression) {
+    return makeFormula(button, std::move(inputs), expression, ResultForm::Percentage);
+}
+
+FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const ToFigure& toFigure,
+                          const ToText& toText) {
+    QHash<QString, double> figures;
+    for (const QString& name : formula.inputs) {
+        const std::optional<double> figure = toFigure(read(name));
+        if (!figure) return {{}, runtime::FailureKind::TypeMismatch};
+        figures.insert(name, *figure);
+    }
+    const Expression::Outcome result = formula.expression->evaluate(figures);
+    if (const auto failure = result.failure()) return {{}, failure};
+    QString prompt = toText(result.value);
+    if (formula.form == ResultForm::Percentage) prompt = runtime::Runtime::join(prompt, QStringLiteral("%"));
+    return {prompt, std::nullopt};
+}
+
+}  // namespace actions

@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "model/fonts.h"
+#include "runtime/qtruntime.h"
+#include "screens/catalogue.h"
+#include "shell/registry.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quelbrin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quelbrin"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
+    // Screens are hidden, not closed; only the shell decides when the program ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Message box buttons speak the user's language.
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslation);
+
+    model::installFontSubstitutes();
+    runtime::QtRuntime runtime;
+    shell::ScreenRegistry registry(runtime, screens::screen);
+    registry.start();
+    return QApplication::exec();
+}

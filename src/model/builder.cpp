@@ -1,0 +1,175 @@
+#include "model/builder.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <algorithm>
+#include <climits>
+
+#include "model/fonts.h"
+#include "model/formbutton.h"
+#include "model/imageview.h"
+#include "model/pictures.h"
+#include "model/units.h"
+
+namespace model {
+
+QColor toQColor(const Color& color) {
+    switch (color.role) {
+        case Color::Role::Rgb: return QColor::fromRgb(color.rgb);
+        case Color::Role::WindowBackground: return QColor(0xFF, 0xFF, 0xFF);
+        case Color::Role::WindowText: return QColor(0, 0, 0);
+        case Color::Role::ButtonFace: return QColor(0xD4, 0xD0, 0xC8);
+        case Color::Role::ButtonText: return QColor(0, 0, 0);
+    }
+    return {};
+}
+
+namespace {
+
+QRect toPixels(const Rect& r) { return {px(r.left), px(r.top), px(r.width), px(r.height)}; }
+
+void applyFont(QWidget* w, const ControlDesc& d) {
+    if (d.font) w->setFont(toQFont(*d.font));
+}
+
+void setColors(QWidget* w, QPalette::ColorRole backRole, const Color& back,
+               QPalette::ColorRole textRole, const Color& text) {
+    QPalette pal = w->palette();
+    pal.setColor(backRole, toQColor(back));
+    pal.setColor(textRole, toQColor(text));
+    w->setPalette(pal);
+}
+
+QWidget* makeButton(const ControlDesc& d, QWidget* parent) {
+    auto* b = new FormButton(d.text, parent);
+    applyFont(b, d);
+    if (d.isGraphical)  // a standard button ignores its stored picture and colour
+        b->setGraphical(toQColor(d.background.value_or(kButtonFace)),
+                        d.picture.isEmpty() ? QPixmap() : Pictures::get(d.picture));
+    return b;
+}
+
+QWidget* makeField(const ControlDesc& d, QWidget* parent) {
+    auto* f = new QLineEdit(parent);
+    applyFont(f, d);
+    f->setMaxLength(INT_MAX);  // any text of any length; nothing typed is cut off
+    f->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setColors(f, QPalette::Base, d.background.value_or(kWindowBackground), QPalette::Text,
+              d.foreground.value_or(kWindowText));
+    return f;
+}
+
+QWidget* makeExplanation(const ControlDesc& d, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    applyFont(box, d);
+    QString text = d.text;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box->setPlainText(text);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTabChangesFocus(true);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->document()->setDocumentMargin(2);
+    box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    box->setFocusPolicy(Qt::StrongFocus);
+    setColors(box, QPalette::Base, d.background.value_or(kWindowBackground), QPalette::Text,
+              d.foreground.value_or(kWindowText));
+    return box;
+}
+
+QWidget* makeLabel(const ControlDesc& d, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    applyFont(l, d);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(d.text);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(!d.isAutoSized);
+    l->setAutoFillBackground(false);  // every label is transparent
+    l->setFocusPolicy(Qt::NoFocus);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, toQColor(d.foreground.value_or(kButtonText)));
+    l->setPalette(pal);
+    return l;
+}
+
+QWidget* makeImage(const ControlDesc& d, QWidget* parent) {
+    auto* img = new ImageView(Pictures::get(d.picture), d.isStretched, parent);
+    img->setAcceptsPictures(d.acceptsDrops);
+    return img;
+}
+
+QWidget* makeControl(const ControlDesc& d, QWidget* parent) {
+    switch (d.kind) {
+        case Kind::Button: return makeButton(d, parent);
+        case Kind::InputField: return makeField(d, parent);
+        case Kind::ExplanationBox: return makeExplanation(d, parent);
+        case Kind::Label: return makeLabel(d, parent);
+        case Kind::Image: return makeImage(d, parent);
+    }
+    return nullptr;
+}
+
+bool takesFocus(Kind k) {
+    return k == Kind::Button || k == Kind::InputField || k == Kind::ExplanationBox;
+}
+
+void place(ScreenWindow* w, const WindowDesc& d) {
+    const QSize client(px(d.clientWidth), px(d.clientHeight));
+    switch (d.startUp) {
+        case StartUp::Manual:
+            // The client area's corner at the stored place, even partly off the desktop.
+            w->setGeometry(QRect(QPoint(px(d.storedLeft), px(d.storedTop)), client));
+            break;
+        case StartUp::Centred: {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+            QRect r(QPoint(0, 0), client);
+            r.moveCenter(desk.center());
+            w->setGeometry(r);
+            break;
+        }
+        case StartUp::SystemDefault: w->resize(client); break;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<ScreenWindow> buildScreen(const ScreenDesc& screen) {
+    const WindowDesc& wd = screen.window;
+    auto window = std::make_unique<ScreenWindow>(wd);
+    window->setFont(toQFont(wd.font));
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, toQColor(wd.background));
+    pal.setColor(QPalette::Button, toQColor(kButtonFace));
+    pal.setColor(QPalette::ButtonText, toQColor(kButtonText));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+    if (!wd.icon.isEmpty()) window->setWindowIcon(QIcon(QStringLiteral(":/pictures/") + wd.icon));
+
+    // Created back to front, so that the first stored control lies in front.
+    std::vector<std::pair<int, QWidget*>> focusable;
+    for (auto it = screen.controls.rbegin(); it != screen.controls.rend(); ++it) {
+        QWidget* c = makeControl(*it, window.get());
+        c->setObjectName(it->name);
+        c->setGeometry(toPixels(it->rect));
+        if (it->kind == Kind::Label && it->isAutoSized) c->resize(c->sizeHint());
+        if (takesFocus(it->kind)) focusable.emplace_back(it->focusIndex, c);
+    }
+
+    std::sort(focusable.begin(), focusable.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+    if (!focusable.empty()) focusable.front().second->setFocus(Qt::OtherFocusReason);
+
+    place(window.get(), wd);
+    return window;
+}
+
+}  // namespace model

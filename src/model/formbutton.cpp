@@ -1,0 +1,93 @@
+#include "model/formbutton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <qdrawutil.h>
+
+namespace model {
+
+namespace {
+constexpr int kCaptionMargin = 3;
+constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::TextWordWrap;
+}  // namespace
+
+FormButton::FormButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FormButton::setGraphical(const QColor& face, const QPixmap& picture) {
+    m_graphical = true;
+    m_face = face;
+    m_picture = picture;
+    update();
+}
+
+void FormButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect face = rect();
+    const int shift = isDown() ? 1 : 0;
+    if (m_graphical) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Button, m_face);
+        const QBrush fill(m_face);
+        qDrawWinButton(&p, face, pal, isDown(), &fill);
+    } else {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        opt.icon = QIcon();
+        style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
+    }
+
+    const QRect inner = face.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+    const QString caption = text();
+    QRect captionBox;
+    if (!caption.isEmpty()) {
+        captionBox = fontMetrics().boundingRect(inner, kCaptionFlags, caption);
+        captionBox.setLeft(inner.left());
+        captionBox.setRight(inner.right());
+    }
+
+    p.save();
+    p.setClipRect(face.adjusted(2, 2, -2, -2));
+    if (m_graphical && !m_picture.isNull()) {
+        const QSize pic = m_picture.deviceIndependentSize().toSize();
+        // Centred above the caption when there is room for both, else centred on the face.
+        const int room = face.height() - (captionBox.isNull() ? 0 : captionBox.height() + kCaptionMargin);
+        const int top = pic.height() <= room ? (room - pic.height()) / 2
+                                             : (face.height() - pic.height()) / 2;
+        p.drawPixmap((face.width() - pic.width()) / 2 + shift, top + shift, m_picture);
+    }
+    if (!caption.isEmpty()) {
+        QRect box = captionBox;
+        if (m_graphical && !m_picture.isNull())
+            box.moveBottom(inner.bottom());  // at the bottom of the face, over or below the picture
+        else
+            box.moveTop(face.top() + (face.height() - box.height()) / 2);
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(box.translated(shift, shift), kCaptionFlags, caption);
+    }
+    p.restore();
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = face.adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+void FormButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A held key presses once, never again on the screen that the press opened.
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace model

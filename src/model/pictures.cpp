@@ -1,0 +1,19 @@
+#include "model/pictures.h"
+
+#include <QHash>
+#include <QImageReader>
+
+namespace model {
+
+const QPixmap& Pictures::get(const QString& name) {
+    static QHash<QString, QPixmap> decoded;
+    auto it = decoded.find(name);
+    if (it == decoded.end()) {
+        QImageReader reader(QStringLiteral(":/pictures/") + name);
+        // An animated GIF shows its first frame and never moves.
+        it = decoded.insert(name, QPixmap::fromImage(reader.read()));
+    }
+    return *it;
+}
+
+}  // namespace model

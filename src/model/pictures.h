@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace model {
+
+// The program's pictures, each decoded once (its first frame only) however many controls show it.
+class Pictures {
+public:
+    // The still picture of the named file, or a null pixmap when the program has no such picture.
+    static const QPixmap& get(const QString& name);
+};
+
+}  // namespace model

@@ -1,0 +1,28 @@
+#include "runtime/runtime.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "runtime/figures.h"
+
+namespace runtime {
+
+void Runtime::show(QWidget* screen) {
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void Runtime::hide(QWidget* screen) { screen->hide(); }
+
+QString Runtime::text(const QLineEdit* field) const { return field->text(); }
+
+void Runtime::setText(QLineEdit* field, const QString& text) { field->setText(text); }
+
+std::optional<double> Runtime::textToFigure(const QString& text) const {
+    return runtime::textToFigure(text);
+}
+
+QString Runtime::figureToText(double figure) const { return runtime::figureToText(figure); }
+
+}  // namespace runtime

@@ -1,0 +1,16 @@
+#include "screens/catalogue.h"
+
+#include <stdexcept>
+
+namespace screens {
+
+shell::Screen screen(int number) {
+    using Factory = shell::Screen (*)();
+    static constexpr Factory kScreens[] = {form1,  form2,  form3,  form4,  form5,
+                                           form6,  form7,  form8,  form9,  form10,
+                                           form11, form12, form13, form14, form15};
+    if (number < 1 || number > 15) throw std::out_of_range("no such screen");
+    return kScreens[number - 1]();
+}
+
+}  // namespace screens

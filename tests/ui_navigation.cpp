@@ -1,0 +1,240 @@
+// The screen registry and the navigation between the fifteen screens.
+#include <QAbstractButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "support/driver.h"
+#include "support/testmain.h"
+
+using Step = QPair<int, QString>;
+using Path = QList<Step>;
+Q_DECLARE_METATYPE(Path)
+
+namespace {
+
+// The clicks that lead from start-up to each screen.
+Path roadTo(int screen) {
+    const Path toIndex{{1, "Command1"}};
+    switch (screen) {
+        case 1: return {};
+        case 2: return toIndex;
+        case 12: return roadTo(4) + Path{{4, "Command6"}};
+        case 13: return roadTo(5) + Path{{5, "Command7"}};
+        case 14: return roadTo(13) + Path{{13, "Command8"}};
+        case 15: return {{1, "Command3"}};
+        default: return toIndex + Path{{2, QStringLiteral("Command%1").arg(screen - 2)}};
+    }
+}
+
+void walk(Driver& d, const Path& path) {
+    for (const auto& [screen, button] : path) d.click(screen, button);
+}
+
+}  // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsOnlyWelcome() {
+        Driver d;
+        QCOMPARE(d.registry().existing(), std::vector<int>{1});
+        QVERIFY(d.screen(1)->isVisible());
+        QCOMPARE(d.screen(1)->focusWidget()->objectName(), QStringLiteral("Command1"));
+        QVERIFY(d.runtime.events.isEmpty());
+    }
+
+    void everyRowOfTheTable_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("to");
+        QTest::newRow("welcome ENTER") << 1 << "Command1" << 2;
+        QTest::newRow("welcome Credits") << 1 << "Command3" << 15;
+        for (int n = 1; n <= 9; ++n)
+            QTest::addRow("index group %d", n) << 2 << QStringLiteral("Command%1").arg(n) << n + 2;
+        QTest::newRow("index house") << 2 << "Command10" << 1;
+        for (int n = 3; n <= 11; ++n) QTest::addRow("Form%d back", n) << n << "Command1" << 2;
+        QTest::newRow("Form4 next") << 4 << "Command6" << 12;
+        QTest::newRow("Form12 back to index") << 12 << "Command1" << 2;
+        QTest::newRow("Form5 next") << 5 << "Command7" << 13;
+        QTest::newRow("Form13 back") << 13 << "Command1" << 5;
+        QTest::newRow("Form13 next") << 13 << "Command8" << 14;
+        QTest::newRow("Form14 back") << 14 << "Command2" << 13;
+        QTest::newRow("credits Home") << 15 << "Command1" << 1;
+    }
+    void everyRowOfTheTable() {
+        QFETCH(int, from);
+        QFETCH(QString, button);
+        QFETCH(int, to);
+        Driver d;
+        walk(d, roadTo(from));
+        QCOMPARE(d.visibleScreen(), from);
+        d.click(from, button);
+        QCOMPARE(d.visibleScreen(), to);
+        QVERIFY(!d.screen(from)->isVisible());
+        QVERIFY(!d.runtime.ended);
+    }
+
+    void enterShowsTheNoticeEveryTimeAndCreatesTheIndexOnce() {
+        Driver d;
+        model::ScreenWindow* index = nullptr;
+        for (int round = 0; round < 3; ++round) {
+            // The index does not exist yet the first time the notice is up.
+            bool indexExistedDuringNotice = true;
+            d.runtime.whileBoxIsUp = [&] { indexExistedDuringNotice = d.screen(2) != nullptr; };
+            d.click(1, "Command1");
+            const auto events = d.runtime.take();
+            QCOMPARE(events.size(), 1);
+            QCOMPARE(events[0].kind, RecordingRuntime::Event::Message);
+            QCOMPARE(events[0].text, shell::resolutionNotice());
+            if (round == 0) {
+                QVERIFY(!indexExistedDuringNotice);
+                index = d.screen(2);
+            }
+            QCOMPARE(d.screen(2), index);
+            QCOMPARE(d.visibleScreen(), 2);
+            d.click(2, "Command10");
+            QCOMPARE(d.visibleScreen(), 1);
+        }
+        QCOMPARE(shell::resolutionNotice().size(), 154);
+    }
+
+    void leavingAndComingBackKeepsTheInstance() {
+        Driver d;
+        walk(d, roadTo(4));
+        model::ScreenWindow* form4 = d.screen(4);
+        d.click(4, "Command6");
+        d.click(12, "Command1");
+        QCOMPARE(d.visibleScreen(), 2);
+        QVERIFY(!form4->isVisible());
+        d.click(2, "Command2");
+        QCOMPARE(d.screen(4), form4);
+        QCOMPARE(d.visibleScreen(), 4);
+    }
+
+    void liquidityChainGoesOnAndBack() {
+        Driver d;
+        walk(d, roadTo(14));
+        QCOMPARE(d.visibleScreen(), 14);
+        d.click(14, "Command2");
+        QCOMPARE(d.visibleScreen(), 13);
+        d.click(13, "Command1");
+        QCOMPARE(d.visibleScreen(), 5);
+        d.click(5, "Command1");
+        QCOMPARE(d.visibleScreen(), 2);
+    }
+
+    void exitEndsAtOnceWhateverExists() {
+        Driver d;
+        walk(d, roadTo(14));
+        walk(d, {{14, "Command2"}, {13, "Command1"}, {5, "Command1"}, {2, "Command10"}});
+        QVERIFY(d.registry().existing().size() > 3);
+        d.runtime.take();
+        d.click(1, "Command2");
+        QVERIFY(d.runtime.ended);
+        QCOMPARE(d.runtime.events.size(), 1);  // no question asked
+    }
+
+    void closeBoxOfWelcomeJustAfterStartEnds() {
+        Driver d;
+        QVERIFY(!d.screen(1)->close());  // the window system's close
+        QVERIFY(d.runtime.ended);
+        QVERIFY(d.registry().instance(1) == nullptr);
+    }
+
+    void closeBoxDiscardsTheInstanceAndNeverLeavesNothingOnScreen_data() {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("Form10") << 10;
+        QTest::newRow("Form14") << 14;
+    }
+    void closeBoxDiscardsTheInstanceAndNeverLeavesNothingOnScreen() {
+        QFETCH(int, screen);
+        Driver d;
+        walk(d, roadTo(screen));
+        d.screen(screen)->close();
+        QCOMPARE(d.registry().instance(screen), nullptr);
+        QVERIFY(d.runtime.ended);  // every other screen was hidden
+    }
+
+    void screensWithoutCloseBoxIgnoreTheCloseCommand() {
+        Driver d;
+        walk(d, roadTo(2));
+        QVERIFY(!d.screen(2)->close());
+        QVERIFY(d.screen(2)->isVisible());
+        QVERIFY(!d.runtime.ended);
+        d.click(2, "Command3");
+        d.click(5, "Command7");
+        QVERIFY(!d.screen(13)->close());
+        QCOMPARE(d.visibleScreen(), 13);
+    }
+
+    void closedScreenIsCreatedAfreshNextTime() {
+        Driver d;
+        walk(d, roadTo(14));
+        model::ScreenWindow* first = d.screen(14);
+        QPointer<QWidget> watch(first);
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watch.isNull());
+        d.screen(13)->show();  // as if the program had shown another screen instead of ending
+        d.click(13, "Command8");
+        QVERIFY(d.screen(14) != nullptr);
+        QCOMPARE(d.visibleScreen(), 14);
+    }
+
+    void tabFollowsTheFocusIndexesAndWraps() {
+        Driver d;
+        walk(d, roadTo(2));
+        QWidget* index = d.screen(2);
+        index->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(index));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QStringList seen;
+        for (int i = 0; i < 11; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen.first(), QStringLiteral("Command2"));
+        QCOMPARE(seen[8], QStringLiteral("Command10"));
+        QCOMPARE(seen[9], QStringLiteral("Command1"));  // from the highest back to the lowest
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command10"));
+    }
+
+    void enterAndSpacePressTheFocusedButton() {
+        Driver d;
+        walk(d, roadTo(11));
+        QWidget* form11 = d.screen(11);
+        form11->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form11));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(d.visibleScreen(), 2);
+        QWidget* index = d.screen(2);
+        index->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(index));
+        // The index comes back with the focus where it was when it was hidden.
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command9"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(d.visibleScreen(), 11);
+    }
+
+    void longRandomWalkKeepsExactlyOneScreenVisible() {
+        Driver d;
+        QRandomGenerator random(20261227);
+        for (int step = 0; step < 3000; ++step) {
+            const int current = d.visibleScreen();
+            QVERIFY2(current != 0, qPrintable(QStringLiteral("step %1").arg(step)));
+            QList<QAbstractButton*> buttons = d.screen(current)->findChildren<QAbstractButton*>();
+            QAbstractButton* b = buttons[random.bounded(int(buttons.size()))];
+            if (current == 1 && b->objectName() == QLatin1String("Command2")) continue;  // EXIT
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            QCOMPARE(d.visibleCount(), 1);
+        }
+        QVERIFY(!d.runtime.ended);
+    }
+};
+
+QUELBRIN_TEST_MAIN(NavigationTest)
+#include "ui_navigation.moc"
