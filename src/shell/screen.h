@@ -22,6 +22,11 @@ struct End {
     QString button;
 };
 
+// A screen file names its formulas and clear lists through the shell, with its navigation.
+using actions::clearList;
+using actions::numberFormula;
+using actions::percentFormula;
+
 using Action = std::variant<Navigate, End, actions::Formula, actions::ClearList>;
 
 // A screen as its file states it: its description and the one action of each button.

@@ -1,0 +1,160 @@
+// Formula actions over typed texts: reading order, double evaluation, failures, result forms.
+#include <QTest>
+
+#include "actions/clear.h"
+#include "actions/formula.h"
+#include "runtime/figures.h"
+#include "support/testmain.h"
+
+using actions::Formula;
+using runtime::FailureKind;
+using Fields = QHash<QString, QString>;
+Q_DECLARE_METATYPE(Fields)
+Q_DECLARE_METATYPE(std::optional<FailureKind>)
+
+namespace {
+
+// The eight shapes the screens' formulas take.
+Formula shape(const QString& name) {
+    if (name == "a/b") return actions::numberFormula("C", {"a", "b"}, "a / b");
+    if (name == "a-b") return actions::numberFormula("C", {"a", "b"}, "a - b");
+    if (name == "(a-b)/c") return actions::numberFormula("C", {"a", "b", "c"}, "(a - b) / c");
+    if (name == "a/(b+c)") return actions::numberFormula("C", {"a", "b", "c"}, "a / (b + c)");
+    if (name == "(a-b)/(c-d)")
+        return actions::numberFormula("C", {"a", "b", "c", "d"}, "(a - b) / (c - d)");
+    if (name == "(a+b)+c") return actions::numberFormula("C", {"a", "b", "c"}, "(a + b) + c");
+    if (name == "360/a") return actions::numberFormula("C", {"a"}, "360 / a");
+    if (name == "MB") return actions::percentFormula("C", {"a", "b"}, "((a - b) / a) * 100");
+    qFatal("no shape %s", qPrintable(name));
+}
+
+struct Run {
+    actions::FormulaOutcome outcome;
+    QStringList read;
+};
+
+Run run(const Formula& f, const Fields& fields, const QLocale& locale = QLocale(QLocale::C)) {
+    Run r;
+    r.outcome = actions::runFormula(
+        f,
+        [&](const QString& name) {
+            r.read << name;
+            return fields.value(name);
+        },
+        [&](const QString& text) { return runtime::textToFigure(text, locale); },
+        [&](double figure) { return runtime::figureToText(figure, locale); });
+    return r;
+}
+
+}  // namespace
+
+class FormulaTest : public QObject {
+    Q_OBJECT
+private slots:
+    void evaluate_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<std::optional<FailureKind>>("failure");
+        const std::optional<FailureKind> ok;
+        const auto mismatch = std::optional(FailureKind::TypeMismatch);
+        const auto byZero = std::optional(FailureKind::DivisionByZero);
+        const auto overflow = std::optional(FailureKind::Overflow);
+        auto row = [&](const char* name, const char* s, Fields f, const char* prompt,
+                       std::optional<FailureKind> failure) {
+            QTest::newRow(name) << s << f << prompt << failure;
+        };
+        row("1/3", "a/b", {{"a", "1"}, {"b", "3"}}, "0.333333333333333", ok);
+        row("2/3", "a/b", {{"a", "2"}, {"b", "3"}}, "0.666666666666667", ok);
+        row("10/4", "a/b", {{"a", "10"}, {"b", "4"}}, "2.5", ok);
+        row("blanks around", "a/b", {{"a", " 80"}, {"b", "80 "}}, "1", ok);
+        row("negative difference", "a-b", {{"a", "100"}, {"b", "250"}}, "-150", ok);
+        row("sum of three", "(a+b)+c", {{"a", "45"}, {"b", "60"}, {"c", "30"}}, "135", ok);
+        row("sum of tenths", "(a+b)+c", {{"a", "0.1"}, {"b", "0.2"}, {"c", "0"}}, "0.3", ok);
+        // Added left to right: a + (b + c) would lose the 1 and show 0.
+        row("sum order", "(a+b)+c", {{"a", "1e16"}, {"b", "-1e16"}, {"c", "1"}}, "1", ok);
+        row("difference over", "(a-b)/c", {{"a", "500"}, {"b", "100"}, {"c", "200"}}, "2", ok);
+        row("over a sum", "a/(b+c)", {{"a", "600"}, {"b", "100"}, {"c", "200"}}, "2", ok);
+        row("two differences", "(a-b)/(c-d)",
+            {{"a", "900"}, {"b", "300"}, {"c", "500"}, {"d", "200"}}, "2", ok);
+        row("days", "360/a", {{"a", "8"}}, "45", ok);
+        row("MB 25%", "MB", {{"a", "200"}, {"b", "150"}}, "25%", ok);
+        row("MB third", "MB", {{"a", "3"}, {"b", "2"}}, "33.3333333333333%", ok);
+        row("MB negative", "MB", {{"a", "100"}, {"b", "150"}}, "-50%", ok);
+        row("MB whole", "MB", {{"a", "200"}, {"b", "0"}}, "100%", ok);
+        row("underflow shows 0", "a/b", {{"a", "1e-300"}, {"b", "1e200"}}, "0", ok);
+        row("5/0", "a/b", {{"a", "5"}, {"b", "0"}}, "", byZero);
+        row("360/0", "360/a", {{"a", "0"}}, "", byZero);
+        row("0/0", "a/b", {{"a", "0"}, {"b", "0"}}, "", byZero);
+        row("zero sum divisor", "a/(b+c)", {{"a", "1"}, {"b", "5"}, {"c", "-5"}}, "", byZero);
+        row("MB a=0", "MB", {{"a", "0"}, {"b", "5"}}, "", byZero);
+        row("MB a=b=0", "MB", {{"a", "0"}, {"b", "0"}}, "", byZero);
+        row("overflow", "a/b", {{"a", "1e300"}, {"b", "1e-300"}}, "", overflow);
+        row("overflow in a step", "(a-b)/(c-d)",
+            {{"a", "1.7e308"}, {"b", "-1.7e308"}, {"c", "1e308"}, {"d", "1"}}, "", overflow);
+        row("MB times 100 overflows", "MB", {{"a", "1e-300"}, {"b", "-1e307"}}, "", overflow);
+        row("empty", "a/b", {{"a", ""}, {"b", "3"}}, "", mismatch);
+        row("blank", "a/b", {{"a", " "}, {"b", "3"}}, "", mismatch);
+        row("letters", "a/b", {{"a", "abc"}, {"b", "3"}}, "", mismatch);
+        row("digits then letters", "a/b", {{"a", "12x"}, {"b", "3"}}, "", mismatch);
+        row("second field", "a/b", {{"a", "12"}, {"b", "tres"}}, "", mismatch);
+        row("mismatch before zero divisor", "a/b", {{"a", "5"}, {"b", ""}}, "", mismatch);
+    }
+    void evaluate() {
+        QFETCH(QString, shape);
+        QFETCH(Fields, fields);
+        QFETCH(QString, prompt);
+        QFETCH(std::optional<FailureKind>, failure);
+        const Run r = run(::shape(shape), fields);
+        QCOMPARE(r.outcome.failure, failure);
+        QCOMPARE(r.outcome.prompt, prompt);
+    }
+
+    void decimalCommaReadsAndShowsTheComma() {
+        const Run r = run(shape("a/b"), {{"a", "2,5"}, {"b", "0,5"}}, QLocale("es_ES"));
+        QCOMPARE(r.outcome.prompt, QStringLiteral("5"));
+        const Run r2 = run(shape("a/b"), {{"a", "10"}, {"b", "4"}}, QLocale("es_ES"));
+        QCOMPARE(r2.outcome.prompt, QStringLiteral("2,5"));
+        const Run mb = run(shape("MB"), {{"a", "3"}, {"b", "2"}}, QLocale("es_ES"));
+        QCOMPARE(mb.outcome.prompt, QStringLiteral("33,3333333333333%"));
+    }
+
+    void fieldsAreReadInOrderAndStopAtTheFirstMismatch() {
+        const Formula f = actions::numberFormula("C", {"b", "a"}, "a / b");
+        QCOMPARE(run(f, {{"a", "1"}, {"b", "4"}}).read, QStringList({"b", "a"}));
+        QCOMPARE(run(f, {{"a", "1"}, {"b", ""}}).read, QStringList({"b"}));  // a is never read
+        // A field used twice is read once.
+        QCOMPARE(run(shape("MB"), {{"a", "200"}, {"b", "150"}}).read, QStringList({"a", "b"}));
+    }
+
+    void expressionsNameExactlyTheirInputs() {
+        for (const char* s : {"a/b", "a-b", "(a-b)/c", "a/(b+c)", "(a-b)/(c-d)", "(a+b)+c",
+                              "360/a", "MB"}) {
+            const Formula f = shape(QString::fromLatin1(s));
+            QStringList names = f.expression->names();
+            QStringList inputs = f.inputs;
+            names.sort();
+            inputs.sort();
+            QCOMPARE(names, inputs);
+        }
+    }
+
+    void malformedExpressionsAreRefusedWhenDeclared() {
+        for (const char* bad : {"", "a /", "(a - b", "a b", "a / / b", "a % b"})
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                     actions::Expression{QString::fromLatin1(bad)});
+    }
+
+    void clearWritesOneBlankIntoEachFieldInOrder() {
+        QStringList written;
+        actions::runClear(actions::clearList("C", {"Text3", "Text1", "Text2"}),
+                          [&](const QString& field, const QString& text) {
+                              QCOMPARE(text, QStringLiteral(" "));
+                              written << field;
+                          });
+        QCOMPARE(written, QStringList({"Text3", "Text1", "Text2"}));
+    }
+};
+
+QUELBRIN_TEST_MAIN(FormulaTest)
+#include "unit_formula.moc"

@@ -1,0 +1,24 @@
+// Renders one screen, as first shown, to a PNG: render NUMBER OUT.png
+#include <QApplication>
+#include <QTest>
+
+#include "model/fonts.h"
+#include "screens/catalogue.h"
+#include "shell/registry.h"
+#include "runtime/qtruntime.h"
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        qCritical("usage: render NUMBER OUT.png");
+        return 2;
+    }
+    model::installFontSubstitutes();
+    runtime::QtRuntime runtime;
+    shell::ScreenRegistry registry(runtime, screens::screen);
+    QWidget* w = registry.ensure(QString::fromLatin1(argv[1]).toInt());
+    w->show();
+    QTest::qWaitForWindowExposed(w);
+    return w->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
