@@ -1,7 +1,7 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-default test-asan clean
+.PHONY: deps build run test test-default test-asan test-fuzz fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,7 +21,20 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-test: test-default test-asan
+# The fuzz target runs for a bounded time from the committed corpus; `make fuzz` runs longer.
+FUZZ_SECONDS ?= 60
+test-fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	rm -rf build/fuzz/corpus && mkdir -p build/fuzz/corpus
+	./build/fuzz/fuzz/fuzz_figures -max_total_time=$(FUZZ_SECONDS) -max_len=256 \
+	  build/fuzz/corpus fuzz/corpus >build/fuzz/fuzz.log 2>&1 || { tail -n 60 build/fuzz/fuzz.log; exit 1; }
+	@tail -n 1 build/fuzz/fuzz.log
+
+fuzz:
+	$(MAKE) test-fuzz FUZZ_SECONDS=900
+
+test: test-default test-asan test-fuzz
 
 clean:
 	rm -rf build

@@ -1,0 +1,80 @@
+// Any typed texts, under a decimal-point or decimal-comma locale, through every expression shape:
+// the formula ends in a finite figure whose text reads back as that figure at 15 digits, or in
+// one of the three failures. Anything else aborts.
+#include <QLocale>
+#include <QString>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "actions/formula.h"
+#include "runtime/figures.h"
+
+namespace {
+
+const actions::Formula& shape(int n) {
+    static const actions::Formula shapes[] = {
+        actions::numberFormula("C", {"a", "b"}, "a / b"),
+        actions::numberFormula("C", {"a", "b"}, "a - b"),
+        actions::numberFormula("C", {"a", "b", "c"}, "(a - b) / c"),
+        actions::numberFormula("C", {"a", "b", "c"}, "a / (b + c)"),
+        actions::numberFormula("C", {"a", "b", "c", "d"}, "(a - b) / (c - d)"),
+        actions::numberFormula("C", {"a", "b", "c"}, "(a + b) + c"),
+        actions::numberFormula("C", {"a"}, "360 / a"),
+        actions::percentFormula("C", {"a", "b"}, "((a - b) / a) * 100"),
+    };
+    return shapes[n % 8];
+}
+
+[[noreturn]] void fault(const char* what, const QString& detail) {
+    std::fprintf(stderr, "%s: %s\n", what, qPrintable(detail));
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    static const QLocale point(QLocale::English, QLocale::UnitedStates);
+    static const QLocale comma(QLocale::Spanish, QLocale::Spain);
+    const QLocale& locale = (data[0] & 0x80) ? comma : point;
+    const actions::Formula& formula = shape(data[0] & 0x7F);
+    const QStringList texts =
+        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))
+            .split(QLatin1Char('\n'));
+
+    // Every text on its own: a figure is finite and its shown text reads back.
+    for (const QString& t : texts) {
+        if (const auto f = runtime::textToFigure(t, locale); f && !std::isfinite(*f))
+            fault("non-finite figure", t);
+    }
+
+    double result = 0;
+    bool evaluated = false;
+    const actions::FormulaOutcome outcome = actions::runFormula(
+        formula,
+        [&](const QString& name) {
+            const int i = int(name.at(0).unicode() - u'a');
+            return i < texts.size() ? texts[i] : QString();
+        },
+        [&](const QString& t) { return runtime::textToFigure(t, locale); },
+        [&](double f) {
+            evaluated = true;
+            result = f;
+            return runtime::figureToText(f, locale);
+        });
+    if (outcome.failure) {
+        if (!outcome.prompt.isEmpty()) fault("failure with a prompt", outcome.prompt);
+        return 0;
+    }
+    if (!evaluated || !std::isfinite(result)) fault("non-finite result shown", outcome.prompt);
+    QString shown = outcome.prompt;
+    if (formula.form == actions::ResultForm::Percentage) {
+        if (!shown.endsWith(QLatin1Char('%'))) fault("percentage without %", shown);
+        shown.chop(1);
+    }
+    const auto back = runtime::textToFigure(shown, locale);
+    const double expected = std::strtod(QByteArray::number(result, 'g', 15).constData(), nullptr);
+    if (!back || *back != expected) fault("shown text does not read back", shown);
+    return 0;
+}
