@@ -13,8 +13,11 @@ build: deps
 run: build
 	./build/default/quelbrin
 
+# The whole suite under each of the locales a class may use, decimal point and decimal comma.
+LOCALES ?= C en_US.UTF-8 es_ES.UTF-8 fr_FR.UTF-8
 test-default: build
-	ctest --preset default
+	@for l in $(LOCALES); do echo "== tests under LANG=$$l"; \
+	  LANG=$$l LC_ALL=$$l ctest --preset default || exit 1; done
 
 test-asan: deps
 	cmake --preset asan >/dev/null

@@ -119,7 +119,7 @@ private slots:
         f.type("Text1", "10");
         f.type("Text2", "4");
         f.click("Command1");
-        QCOMPARE(rt.take().at(0).text, QStringLiteral("2,5"));
+        QCOMPARE(rt.take().at(0).shown, QStringLiteral("2,5"));
         f.screen->field("Text2")->clear();
         f.type("Text2", "2.5");  // the other locale's mark is no number here
         f.click("Command1");

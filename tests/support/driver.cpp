@@ -50,6 +50,10 @@ QLineEdit* Driver::field(int number, const QString& name) const {
 }
 
 void Driver::type(int number, const QString& name, const QString& text) {
+    typeKeys(number, name, localized(text));
+}
+
+void Driver::typeKeys(int number, const QString& name, const QString& text) {
     QLineEdit* f = field(number, name);
     QTest::mouseClick(f, Qt::LeftButton, Qt::NoModifier, QPoint(f->width() - 2, f->height() / 2));
     f->end(false);

@@ -1,17 +1,35 @@
 #include "support/recordingruntime.h"
 
+#include <QLocale>
+
+#include "runtime/figures.h"
+
+QString pointed(const QString& shown) {
+    QString figure = shown;
+    if (figure.endsWith(QLatin1Char('%'))) figure.chop(1);
+    if (!runtime::textToFigure(figure)) return shown;  // not a figure, e.g. the notice
+    QString text = shown;
+    return text.replace(QLocale().decimalPoint(), QStringLiteral("."));
+}
+
+QString localized(const QString& typed) {
+    if (!runtime::textToFigure(typed, QLocale::c())) return typed;
+    QString text = typed;
+    return text.replace(QStringLiteral("."), QLocale().decimalPoint());
+}
+
 void RecordingRuntime::end() {
     ended = true;
-    events.push_back({Event::End, {}});
+    events.push_back({Event::End, {}, {}, {}});
 }
 
 void RecordingRuntime::messageBox(const QString& prompt) {
-    events.push_back({Event::Message, prompt});
+    events.push_back({Event::Message, pointed(prompt), {}, prompt});
     if (whileBoxIsUp) whileBoxIsUp();
 }
 
 void RecordingRuntime::failureReport(runtime::FailureKind kind) {
-    events.push_back({Event::Failure, runtime::failureMessage(kind), kind});
+    events.push_back({Event::Failure, runtime::failureMessage(kind), kind, runtime::failureMessage(kind)});
     if (whileBoxIsUp) whileBoxIsUp();
 }
 

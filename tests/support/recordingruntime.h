@@ -5,13 +5,19 @@
 
 #include "runtime/runtime.h"
 
+// Tests write figures with a decimal point whatever the user's locale: a shown figure's text
+// with the point in place of the user's separator, and a typed figure with the user's one.
+QString pointed(const QString& shown);
+QString localized(const QString& typed);
+
 // A runtime whose message boxes and ending are recorded instead of blocking or quitting.
 class RecordingRuntime : public runtime::Runtime {
 public:
     struct Event {
         enum Kind { Message, Failure, End } kind;
-        QString text;  // the prompt, or the failure's wording
+        QString text;  // the prompt (a figure with a decimal point), or the failure's wording
         runtime::FailureKind failure = runtime::FailureKind::TypeMismatch;
+        QString shown;  // the prompt exactly as the box showed it
     };
 
     void end() override;

@@ -1,0 +1,390 @@
+// The three liquidity screens: their formulas, clear buttons, focus and the chain between them.
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "screens/catalogue.h"
+#include "support/driver.h"
+#include "support/testmain.h"
+
+using Path = QList<QPair<int, QString>>;
+
+namespace {
+
+// The clicks that lead from start-up to a liquidity screen.
+Path roadTo(int screen) {
+    Path path{{1, "Command1"}, {2, "Command3"}};
+    if (screen >= 13) path << QPair<int, QString>{5, "Command7"};
+    if (screen >= 14) path << QPair<int, QString>{13, "Command8"};
+    return path;
+}
+
+void walk(Driver& d, const Path& path) {
+    for (const auto& [screen, button] : path) d.click(screen, button);
+}
+
+// Typed fields written "Text2=45000"; what follows the '=' is typed as it stands, blanks included.
+void typeAll(Driver& d, int screen, const QStringList& typed) {
+    for (const QString& entry : typed) {
+        const qsizetype at = entry.indexOf(u'=');
+        d.type(screen, entry.left(at), entry.mid(at + 1));
+    }
+}
+
+// A recorded event as the table writes it: the prompt, or "#type", "#zero", "#overflow", and
+// "#fail" for zero divided by zero, which may be reported under either kind.
+bool matches(const RecordingRuntime::Event& e, const QString& expected) {
+    using K = runtime::FailureKind;
+    if (!expected.startsWith(u'#'))
+        return e.kind == RecordingRuntime::Event::Message && e.text == expected;
+    if (e.kind != RecordingRuntime::Event::Failure) return false;
+    if (expected == u"#type") return e.failure == K::TypeMismatch;
+    if (expected == u"#zero") return e.failure == K::DivisionByZero;
+    if (expected == u"#overflow") return e.failure == K::Overflow;
+    return e.failure == K::DivisionByZero || e.failure == K::Overflow;
+}
+
+QString describe(const QVector<RecordingRuntime::Event>& events) {
+    QStringList parts;
+    for (const auto& e : events) parts << QStringLiteral("[%1 %2]").arg(int(e.kind)).arg(e.text);
+    return parts.join(u' ');
+}
+
+// A runtime that also logs each read and write of an input field, in order.
+class LoggingRuntime : public RecordingRuntime {
+  public:
+    mutable QStringList log;
+    QString text(const QLineEdit* field) const override {
+        log << QStringLiteral("read ") + field->objectName();
+        return RecordingRuntime::text(field);
+    }
+    void setText(QLineEdit* field, const QString& text) override {
+        log << QStringLiteral("write ") + field->objectName();
+        RecordingRuntime::setText(field, text);
+    }
+};
+
+// One screen opened straight from its description over the logging runtime.
+struct LoggedScreen {
+    LoggingRuntime runtime;
+    shell::ScreenRegistry registry{runtime, screens::screen};
+    model::ScreenWindow* window;
+
+    explicit LoggedScreen(int number) : window(registry.ensure(number)) { runtime.show(window); }
+    void type(const QString& name, const QString& text) {
+        QTest::keyClicks(window->field(name), text);
+    }
+    void click(const QString& name) {
+        QWidget* b = window->control(name);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    }
+};
+
+QStringList inputFields(int screen) {
+    switch (screen) {
+        case 5:
+            return {"Text2", "Text3",  "Text5",  "Text6", "Text8",
+                    "Text9", "Text11", "Text12", "Text13"};
+        case 13:
+            return {"Text2", "Text3", "Text5", "Text6", "Text8", "Text9", "Text11"};
+        default:
+            return {"Text1", "Text2", "Text5", "Text6"};
+    }
+}
+
+}  // namespace
+
+class LiquidityTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void formulas_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, int screen, QStringList typed, const char* button,
+                      const char* expected) {
+            QTest::newRow(name) << screen << typed << QString::fromLatin1(button)
+                                << QString::fromLatin1(expected);
+        };
+        // Form5
+        row("CNT negative", 5, {"Text2=45000", "Text3=60000"}, "Command2", "-15000");
+        row("CNT swapped", 5, {"Text2=60000", "Text3=45000"}, "Command2", "15000");
+        row("CNT overflow", 5, {"Text2=1e308", "Text3=-1e308"}, "Command2", "#overflow");
+        row("IS", 5, {"Text5=60000", "Text6=45000"}, "Command3", "1.33333333333333");
+        row("IS zero divisor", 5, {"Text5=60000", "Text6=0"}, "Command3", "#zero");
+        row("IS zero by zero", 5, {"Text5=0", "Text6=0"}, "Command3", "#fail");
+        row("IS divisor empty", 5, {"Text5=60000"}, "Command3", "#type");
+        row("ACIDO subtracts first", 5, {"Text8=60000", "Text9=24000", "Text13=45000"}, "Command4",
+            "0.8");
+        row("ACIDO zero divisor", 5, {"Text8=60000", "Text9=24000", "Text13=0"}, "Command4",
+            "#zero");
+        row("ACIDO zero by zero", 5, {"Text8=500", "Text9=500", "Text13=0"}, "Command4", "#fail");
+        row("RI", 5, {"Text11=90000", "Text12=24000"}, "Command5", "3.75");
+        row("RI blanks around", 5, {"Text11= 90000 ", "Text12=24000 "}, "Command5", "3.75");
+        row("RI zero divisor", 5, {"Text11=90000", "Text12=0"}, "Command5", "#zero");
+        row("RI letters", 5, {"Text11=90000abc", "Text12=24000"}, "Command5", "#type");
+        // Form13
+        row("PPI", 13, {"Text2=8"}, "Command2", "45");
+        row("PPI repeating", 13, {"Text2=7"}, "Command2", "51.4285714285714");
+        row("PPI zero", 13, {"Text2=0"}, "Command2", "#zero");
+        row("PPI overflow", 13, {"Text2=1e-307"}, "Command2", "#overflow");
+        row("RCC", 13, {"Text5=960", "Text6=120"}, "Command3", "8");
+        row("RCC exchanged", 13, {"Text5=120", "Text6=960"}, "Command3", "0.125");
+        row("RCC zero by zero", 13, {"Text5=0", "Text6=0"}, "Command3", "#fail");
+        row("PPCC", 13, {"Text8=6.5"}, "Command4", "55.3846153846154");
+        row("PPCC zero", 13, {"Text8=0"}, "Command4", "#zero");
+        row("PPCC empty", 13, {}, "Command4", "#type");
+        row("RCP", 13, {"Text9=900", "Text3=120"}, "Command5", "7.5");
+        row("RCP exchanged", 13, {"Text9=120", "Text3=900"}, "Command5", "0.133333333333333");
+        row("RCP zero divisor", 13, {"Text9=900", "Text3=0"}, "Command5", "#zero");
+        row("PPCP negative", 13, {"Text11=-12"}, "Command6", "-30");
+        row("PPCP zero", 13, {"Text11=0"}, "Command6", "#zero");
+        // Form14: each button reads only its own block, the other left empty.
+        row("work in process", 14, {"Text1=480", "Text2=60"}, "Command1", "8");
+        row("work in process repeating", 14, {"Text1=100", "Text2=7"}, "Command1",
+            "14.2857142857143");
+        row("work in process negative", 14, {"Text1=-480", "Text2=60"}, "Command1", "-8");
+        row("work in process zero", 14, {"Text1=480", "Text2=0"}, "Command1", "#zero");
+        row("work in process zero by zero", 14, {"Text1=0", "Text2=0"}, "Command1", "#fail");
+        row("materials", 14, {"Text5=250", "Text6=40"}, "Command3", "6.25");
+        row("materials repeating", 14, {"Text5=2", "Text6=3"}, "Command3", "0.666666666666667");
+        row("materials zero", 14, {"Text5=0", "Text6=0"}, "Command3", "#fail");
+        row("materials other block only", 14, {"Text1=480", "Text2=60"}, "Command3", "#type");
+    }
+    void formulas() {
+        QFETCH(int, screen);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, expected);
+        Driver d;
+        walk(d, roadTo(screen));
+        QCOMPARE(d.visibleScreen(), screen);
+        typeAll(d, screen, typed);
+        d.runtime.take();
+        d.click(screen, button);
+        const auto events = d.runtime.take();
+        QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
+        // A formula only reads: every typed text stays as it was.
+        for (const QString& entry : typed)
+            QCOMPARE(d.text(screen, entry.section(u'=', 0, 0)), entry.section(u'=', 1));
+        QCOMPARE(d.visibleScreen(), screen);
+    }
+
+    void formulasReadTheirFieldsInOrder_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("reads");
+        QTest::newRow("IS divisor first") << 5 << "Command3" << QStringList{"Text6", "Text5"};
+        QTest::newRow("ACIDO") << 5 << "Command4" << QStringList{"Text8", "Text9", "Text13"};
+        QTest::newRow("RCP") << 13 << "Command5" << QStringList{"Text9", "Text3"};
+        QTest::newRow("work in process") << 14 << "Command1" << QStringList{"Text1", "Text2"};
+    }
+    void formulasReadTheirFieldsInOrder() {
+        QFETCH(int, screen);
+        QFETCH(QString, button);
+        QFETCH(QStringList, reads);
+        LoggedScreen s(screen);
+        for (const QString& name : inputFields(screen)) s.type(name, QStringLiteral("3"));
+        s.runtime.log.clear();
+        s.click(button);
+        QStringList expected;
+        for (const QString& name : reads) expected << QStringLiteral("read ") + name;
+        QCOMPARE(s.runtime.log, expected);
+        QCOMPARE(s.runtime.take().size(), 1);
+    }
+
+    void isStopsAtItsEmptyDivisor() {
+        LoggedScreen s(5);
+        s.type(QStringLiteral("Text5"), QStringLiteral("60000"));
+        s.click(QStringLiteral("Command3"));
+        QCOMPARE(s.runtime.log, QStringList{"read Text6"});
+        const auto events = s.runtime.take();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].failure, runtime::FailureKind::TypeMismatch);
+    }
+
+    void clearWritesOneBlankIntoEachFieldInOrder_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Form5") << 5 << "Command6"
+                               << QStringList{"Text2", "Text3",  "Text5",  "Text6", "Text8",
+                                              "Text9", "Text13", "Text11", "Text12"};
+        QTest::newRow("Form13") << 13 << "Command7"
+                                << QStringList{"Text2", "Text5", "Text6", "Text8",
+                                               "Text9", "Text3", "Text11"};
+        QTest::newRow("Form14") << 14 << "Command7"
+                                << QStringList{"Text1", "Text2", "Text5", "Text6"};
+    }
+    void clearWritesOneBlankIntoEachFieldInOrder() {
+        QFETCH(int, screen);
+        QFETCH(QString, button);
+        QFETCH(QStringList, order);
+        LoggedScreen s(screen);
+        const QStringList fields = inputFields(screen);
+        // One field left empty: it gets its blank too.
+        for (const QString& name : fields.mid(1)) s.type(name, QStringLiteral("12,5 x"));
+        QStringList explanations;
+        for (auto* box : s.window->findChildren<QPlainTextEdit*>())
+            explanations << box->toPlainText();
+        s.runtime.log.clear();
+        s.click(button);
+        QStringList expected;
+        for (const QString& name : order) expected << QStringLiteral("write ") + name;
+        QCOMPARE(s.runtime.log, expected);
+        for (const QString& name : fields)
+            QCOMPARE(s.window->field(name)->text(), QStringLiteral(" "));
+        QStringList after;
+        for (auto* box : s.window->findChildren<QPlainTextEdit*>()) after << box->toPlainText();
+        QCOMPARE(after, explanations);
+        QVERIFY(s.runtime.take().isEmpty());
+    }
+
+    void clearThenFormula_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("CNT at once") << 5 << "Command6" << QStringList{} << "Command2"
+                                     << "#type";
+        QTest::newRow("ACIDO typed after blanks")
+            << 5 << "Command6" << QStringList{"Text8=60000", "Text9=24000", "Text13=45000"}
+            << "Command4"
+            << "0.8";
+        QTest::newRow("PPI at once") << 13 << "Command7" << QStringList{} << "Command2"
+                                     << "#type";
+        QTest::newRow("PPI typed after blank")
+            << 13 << "Command7" << QStringList{"Text2=8"} << "Command2"
+            << "45";
+        QTest::newRow("work in process at once") << 14 << "Command7" << QStringList{} << "Command1"
+                                                 << "#type";
+        QTest::newRow("work in process typed after blanks")
+            << 14 << "Command7" << QStringList{"Text1=480", "Text2=60"} << "Command1"
+            << "8";
+    }
+    void clearThenFormula() {
+        QFETCH(int, screen);
+        QFETCH(QString, clear);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, expected);
+        Driver d;
+        walk(d, roadTo(screen));
+        for (const QString& name : inputFields(screen)) d.type(screen, name, QStringLiteral("7"));
+        d.click(screen, clear);
+        typeAll(d, screen, typed);
+        for (const QString& entry : typed)  // the figure joins the blank
+            QCOMPARE(d.text(screen, entry.section(u'=', 0, 0)), u' ' + entry.section(u'=', 1));
+        d.runtime.take();
+        d.click(screen, button);
+        const auto events = d.runtime.take();
+        QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
+    }
+
+    void text13FollowsTheRiBlockInFocus() {
+        Driver d;
+        walk(d, roadTo(5));
+        QWidget* form5 = d.screen(5);
+        form5->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form5));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        d.type(5, QStringLiteral("Text12"), QString());
+        QStringList seen;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, (QStringList{"Command5", "Text13", "Command6", "Command7", "Command1"}));
+    }
+
+    void keyboardRightAfterOpening_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Form13 PPCC button") << 13 << "Command4";
+        QTest::newRow("Form14 clear button") << 14 << "Command7";
+    }
+    void keyboardRightAfterOpening() {
+        QFETCH(int, screen);
+        QFETCH(QString, focused);
+        Driver d;
+        walk(d, roadTo(screen));
+        QWidget* window = d.screen(screen);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        d.runtime.take();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        const auto events = d.runtime.take();
+        if (screen == 13) {  // PPCC with its field still empty
+            QVERIFY2(events.size() == 1 && matches(events[0], QStringLiteral("#type")),
+                     qPrintable(describe(events)));
+        } else {  // Borrar writes a blank into the four empty fields
+            QVERIFY(events.isEmpty());
+            for (const QString& name : inputFields(14))
+                QCOMPARE(d.text(14, name), QStringLiteral(" "));
+        }
+    }
+
+    void figuresStayAlongTheChain() {
+        Driver d;
+        walk(d, roadTo(14));
+        d.type(14, QStringLiteral("Text5"), QStringLiteral("250"));
+        d.type(14, QStringLiteral("Text6"), QStringLiteral("40"));
+        walk(d, {{14, "Command2"}});
+        d.type(13, QStringLiteral("Text2"), QStringLiteral("8"));
+        walk(d, {{13, "Command1"}});
+        d.type(5, QStringLiteral("Text11"), QStringLiteral("90000"));
+        d.type(5, QStringLiteral("Text12"), QStringLiteral("24000"));
+        walk(d, {{5, "Command1"}, {2, "Command3"}, {5, "Command7"}, {13, "Command8"}});
+        QCOMPARE(d.visibleScreen(), 14);
+        d.runtime.take();
+        d.click(14, QStringLiteral("Command3"));
+        walk(d, {{14, "Command2"}});
+        d.click(13, QStringLiteral("Command2"));
+        walk(d, {{13, "Command1"}});
+        d.click(5, QStringLiteral("Command5"));
+        const auto events = d.runtime.take();
+        QCOMPARE(events.size(), 3);
+        QCOMPARE(events[0].text, QStringLiteral("6.25"));
+        QCOMPARE(events[1].text, QStringLiteral("45"));
+        QCOMPARE(events[2].text, QStringLiteral("3.75"));
+    }
+
+    void closingForm14DiscardsItAndTheNextShowIsFresh() {
+        Driver d;
+        walk(d, roadTo(14));
+        model::ScreenWindow* first = d.screen(14);
+        QPointer<QWidget> watch(first);
+        d.type(14, QStringLiteral("Text1"), QStringLiteral("480"));
+        d.type(14, QStringLiteral("Text5"), QStringLiteral("250"));
+        d.runtime.take();
+        first->close();  // the close box
+        QCOMPARE(d.registry().instance(14), nullptr);
+        // Every other screen was hidden, so the program ends.
+        const auto events = d.runtime.take();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].kind, RecordingRuntime::Event::End);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watch.isNull());
+
+        d.screen(13)->show();  // as if the program had gone on from the screen before
+        d.click(13, QStringLiteral("Command8"));
+        QVERIFY(d.screen(14) != nullptr);
+        QCOMPARE(d.visibleScreen(), 14);
+        for (const QString& name : inputFields(14)) QCOMPARE(d.text(14, name), QString());
+        d.click(14, QStringLiteral("Command1"));
+        const auto after = d.runtime.take();
+        QVERIFY2(after.size() == 1 && matches(after[0], QStringLiteral("#type")),
+                 qPrintable(describe(after)));
+    }
+};
+
+QUELBRIN_TEST_MAIN(LiquidityTest)
+#include "ui_liquidity.moc"
