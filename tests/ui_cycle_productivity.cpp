@@ -1,0 +1,280 @@
+// The economic cycle and productivity screens: their formulas, clear buttons and Form10's close
+// box.
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "screens/catalogue.h"
+#include "support/driver.h"
+#include "support/testmain.h"
+
+namespace {
+
+// From start-up through the index to the cycle (index button 8) or productivity (9) screen.
+void open(Driver& d, int screen) {
+    d.click(1, "Command1");
+    d.click(2, screen == 10 ? "Command8" : "Command9");
+    d.runtime.take();  // the resolution notice
+}
+
+// Typed fields written "Text2=45000"; what follows the '=' is typed as it stands.
+void typeAll(Driver& d, int screen, const QStringList& typed) {
+    for (const QString& entry : typed)
+        d.type(screen, entry.section(u'=', 0, 0), entry.section(u'=', 1));
+}
+
+// A recorded event as the table writes it: the prompt, or "#type", "#zero", "#overflow", and
+// "#fail" for zero divided by zero, which may be reported under either kind.
+bool matches(const RecordingRuntime::Event& e, const QString& expected) {
+    using K = runtime::FailureKind;
+    if (!expected.startsWith(u'#'))
+        return e.kind == RecordingRuntime::Event::Message && e.text == expected;
+    if (e.kind != RecordingRuntime::Event::Failure) return false;
+    if (expected == u"#type") return e.failure == K::TypeMismatch;
+    if (expected == u"#zero") return e.failure == K::DivisionByZero;
+    if (expected == u"#overflow") return e.failure == K::Overflow;
+    return e.failure == K::DivisionByZero || e.failure == K::Overflow;
+}
+
+QString describe(const QVector<RecordingRuntime::Event>& events) {
+    QStringList parts;
+    for (const auto& e : events) parts << QStringLiteral("[%1 %2]").arg(int(e.kind)).arg(e.text);
+    return parts.join(u' ');
+}
+
+QList<QLineEdit*> inputFields(QWidget* screen) {
+    return screen->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+}
+
+// A runtime that also logs which input field each formula reads, in order.
+class LoggingRuntime : public RecordingRuntime {
+  public:
+    mutable QStringList reads;
+    QString text(const QLineEdit* field) const override {
+        reads << field->objectName();
+        return RecordingRuntime::text(field);
+    }
+};
+
+}  // namespace
+
+class CycleProductivityTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void formulas_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, int screen, QStringList typed, const char* button,
+                      const char* expected) {
+            QTest::newRow(name) << screen << typed << QString::fromLatin1(button)
+                                << QString::fromLatin1(expected);
+        };
+        // Form10: three turnovers, three day counts of 360 over a turnover, and the cycle.
+        row("receivables turnover", 10, {"Text1=1200000", "Text2=150000"}, "Command2", "8");
+        row("receivables turnover exchanged", 10, {"Text1=150000", "Text2=1200000"}, "Command2",
+            "0.125");
+        row("receivables turnover zero", 10, {"Text1=1200000", "Text2=0"}, "Command2", "#zero");
+        row("receivables turnover zero by zero", 10, {"Text1=0", "Text2=0"}, "Command2", "#fail");
+        row("receivables days", 10, {"Text4=8"}, "Command3", "45");
+        row("receivables days repeating", 10, {"Text4=7"}, "Command3", "51.4285714285714");
+        row("receivables days zero", 10, {"Text4=0"}, "Command3", "#zero");
+        row("receivables days overflow", 10, {"Text4=1e-307"}, "Command3", "#overflow");
+        row("receivables days ignore the turnover fields", 10, {"Text1=1200000", "Text2=150000"},
+            "Command3", "#type");
+        row("inventory turnover", 10, {"Text5=900000", "Text7=120000"}, "Command4", "7.5");
+        row("inventory turnover zero", 10, {"Text5=900000", "Text7=0"}, "Command4", "#zero");
+        row("inventory days", 10, {"Text8=7.5"}, "Command5", "48");
+        row("inventory days negative", 10, {"Text8=-8"}, "Command5", "-45");
+        row("inventory days zero", 10, {"Text8=0"}, "Command5", "#zero");
+        row("payables turnover", 10, {"Text11=480000", "Text12=80000"}, "Command6", "6");
+        row("payables turnover zero", 10, {"Text11=480000", "Text12=0"}, "Command6", "#zero");
+        row("payables days", 10, {"Text14=6"}, "Command7", "60");
+        row("payables days zero", 10, {"Text14=0"}, "Command7", "#zero");
+        row("cycle adds all three", 10, {"Text19=45", "Text18=48", "Text16=60"}, "Command8", "153");
+        row("cycle of tenths", 10, {"Text19=0.1", "Text18=0.2", "Text16=0.3"}, "Command8", "0.6");
+        // Only (Text19 + Text18) + Text16 keeps the 1: any other grouping or order loses it.
+        row("cycle adds in order", 10, {"Text19=1e16", "Text18=-1e16", "Text16=1"}, "Command8",
+            "1");
+        row("cycle of zeros", 10, {"Text19=0", "Text18=0", "Text16=0"}, "Command8", "0");
+        row("cycle overflow", 10, {"Text19=1e308", "Text18=1e308", "Text16=0"}, "Command8",
+            "#overflow");
+        row("cycle missing a day count", 10, {"Text19=45", "Text18=48"}, "Command8", "#type");
+        // Form11: the sales study, then the profit study.
+        row("sales over equity", 11, {"Text1=500", "Text2=200"}, "Command2", "2.5");
+        row("sales over equity repeating", 11, {"Text1=100", "Text2=3"}, "Command2",
+            "33.3333333333333");
+        row("sales over equity zero", 11, {"Text1=500", "Text2=0"}, "Command2", "#zero");
+        row("sales over working capital", 11, {"Text1=500", "Text4=125"}, "Command3", "4");
+        row("sales over working capital zero", 11, {"Text1=500", "Text4=0"}, "Command3", "#zero");
+        row("profit over equity", 11, {"Text5=60", "Text7=200"}, "Command4", "0.3");
+        row("profit over equity negative", 11, {"Text5=60", "Text7=-60"}, "Command4", "-1");
+        row("profit over equity zero", 11, {"Text5=60", "Text7=0"}, "Command4", "#zero");
+        row("profit over the sum", 11, {"Text5=60", "Text7=200", "Text8=100"}, "Command5", "0.2");
+        row("profit over a sum of zero", 11, {"Text5=60", "Text7=-100", "Text8=100"}, "Command5",
+            "#zero");
+        row("zero over a sum of zero", 11, {"Text5=0", "Text7=-100", "Text8=100"}, "Command5",
+            "#fail");
+        row("profit over the sum lacks liabilities", 11, {"Text5=60", "Text7=200"}, "Command5",
+            "#type");
+        row("profit over sales", 11, {"Text5=60", "Text9=500"}, "Command6", "0.12");
+        row("profit over sales zero", 11, {"Text5=60", "Text9=0"}, "Command6", "#zero");
+        row("profit over sales reads its own sales", 11, {"Text1=500", "Text5=60"}, "Command6",
+            "#type");
+    }
+    void formulas() {
+        QFETCH(int, screen);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, expected);
+        Driver d;
+        open(d, screen);
+        QCOMPARE(d.visibleScreen(), screen);
+        typeAll(d, screen, typed);
+        d.click(screen, button);
+        const auto events = d.runtime.take();
+        QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
+        // A formula only reads: every typed text stays as it was.
+        for (const QString& entry : typed)
+            QCOMPARE(d.text(screen, entry.section(u'=', 0, 0)), entry.section(u'=', 1));
+        QCOMPARE(d.visibleScreen(), screen);
+    }
+
+    void formulasReadTheirFieldsInOrder_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("reads");
+        QTest::newRow("cycle") << 10 << "Command8" << QStringList{"Text19", "Text18", "Text16"};
+        QTest::newRow("inventory turnover") << 10 << "Command4" << QStringList{"Text5", "Text7"};
+        // Equity is read before liabilities, although the sum names liabilities first.
+        QTest::newRow("profit over the sum")
+            << 11 << "Command5" << QStringList{"Text5", "Text7", "Text8"};
+        QTest::newRow("sales over working capital")
+            << 11 << "Command3" << QStringList{"Text1", "Text4"};
+    }
+    void formulasReadTheirFieldsInOrder() {
+        QFETCH(int, screen);
+        QFETCH(QString, button);
+        QFETCH(QStringList, reads);
+        LoggingRuntime runtime;
+        shell::ScreenRegistry registry(runtime, screens::screen);
+        model::ScreenWindow* window = registry.ensure(screen);
+        runtime.show(window);
+        for (QLineEdit* f : inputFields(window)) QTest::keyClicks(f, QStringLiteral("3"));
+        runtime.reads.clear();
+        QWidget* b = window->control(button);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+        QCOMPARE(runtime.reads, reads);
+        const auto events = runtime.take();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].kind, RecordingRuntime::Event::Message);
+    }
+
+    void cycleSumIsLeftToRight() {
+        // The tenths tell the two groupings apart only beyond the fifteen digits shown.
+        const double leftFirst = (0.1 + 0.2) + 0.3;
+        QVERIFY(leftFirst != 0.1 + (0.2 + 0.3));
+        for (const shell::Action& action : screens::form10().actions) {
+            const auto* f = std::get_if<actions::Formula>(&action);
+            if (!f || f->button != u"Command8") continue;
+            const auto outcome = f->expression->evaluate({{QStringLiteral("Text19"), 0.1},
+                                                          {QStringLiteral("Text18"), 0.2},
+                                                          {QStringLiteral("Text16"), 0.3}});
+            QVERIFY(outcome.value == leftFirst);  // exactly: QCOMPARE would forgive the last bit
+            return;
+        }
+        QFAIL("Form10 has no cycle formula");
+    }
+
+    void clearBlanksEveryField_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QStringList>("retyped");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Form10") << 10 << "Command8"
+                                << QStringList{"Text19=45", "Text18=48", "Text16=60"} << "153";
+        QTest::newRow("Form11") << 11 << "Command2" << QStringList{"Text1=500", "Text2=200"}
+                                << "2.5";
+    }
+    void clearBlanksEveryField() {
+        QFETCH(int, screen);
+        QFETCH(QString, formula);
+        QFETCH(QStringList, retyped);
+        QFETCH(QString, expected);
+        Driver d;
+        open(d, screen);
+        QWidget* window = d.screen(screen);
+        const QList<QLineEdit*> fields = inputFields(window);
+        QStringList explanations;
+        for (auto* box : window->findChildren<QPlainTextEdit*>())
+            explanations << box->toPlainText();
+        QVERIFY(!explanations.isEmpty());
+        // Some fields typed, some left empty: afterwards each holds one blank.
+        for (qsizetype i = 0; i < fields.size(); i += 2)
+            d.type(screen, fields[i]->objectName(), "9");
+        d.click(screen, "Command9");
+        for (QLineEdit* f : fields) QCOMPARE(f->text(), QStringLiteral(" "));
+        QStringList after;
+        for (auto* box : window->findChildren<QPlainTextEdit*>()) after << box->toPlainText();
+        QCOMPARE(after, explanations);
+        QVERIFY(d.runtime.take().isEmpty());
+
+        d.click(screen, formula);
+        auto events = d.runtime.take();
+        QVERIFY2(events.size() == 1 && matches(events[0], "#type"), qPrintable(describe(events)));
+
+        // A figure typed after the blank joins it and still reads.
+        typeAll(d, screen, retyped);
+        QCOMPARE(d.text(screen, retyped.first().section(u'=', 0, 0)),
+                 u' ' + retyped.first().section(u'=', 1));
+        d.click(screen, formula);
+        events = d.runtime.take();
+        QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
+    }
+
+    void cycleScreenOpensAtItsStoredPlace() {
+        Driver d;
+        open(d, 10);
+        // The client area's corner at -570, 180 twips, partly off the desktop.
+        QCOMPARE(d.screen(10)->geometry(), QRect(-38, 12, 1150, 654));
+    }
+
+    void cycleCloseBoxDiscardsTheScreen() {
+        Driver d;
+        open(d, 10);
+        model::ScreenWindow* first = d.screen(10);
+        QPointer<QWidget> watch(first);
+        d.type(10, "Text1", "1200000");
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watch.isNull());
+        QCOMPARE(d.registry().instance(10), nullptr);
+        QVERIFY(d.runtime.ended);  // every other screen was hidden
+
+        d.screen(2)->show();  // as if the program had shown the index instead of ending
+        d.click(2, "Command8");
+        model::ScreenWindow* again = d.screen(10);
+        QVERIFY(again != nullptr);
+        QCOMPARE(d.visibleScreen(), 10);
+        for (QLineEdit* f : inputFields(again)) QVERIFY(f->text().isEmpty());
+        QCOMPARE(again->geometry().topLeft(), QPoint(-38, 12));
+    }
+
+    void productivityScreenHasNoCloseBox() {
+        Driver d;
+        open(d, 11);
+        d.type(11, "Text1", "500");
+        QVERIFY(!d.screen(11)->close());
+        QCOMPARE(d.visibleScreen(), 11);
+        QCOMPARE(d.text(11, "Text1"), QStringLiteral("500"));
+        QVERIFY(!d.runtime.ended);
+    }
+};
+
+QUELBRIN_TEST_MAIN(CycleProductivityTest)
+#include "ui_cycle_productivity.moc"
