@@ -145,6 +145,15 @@ private slots:
                                      actions::Expression{QString::fromLatin1(bad)});
     }
 
+    void formulasMustReadExactlyTheFieldsTheyName() {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 actions::numberFormula("C", {"a"}, "a / b"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 actions::numberFormula("C", {"a", "b", "c"}, "a / b"));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                 actions::numberFormula("C", {"a", "a", "b"}, "a / b"));
+    }
+
     void clearWritesOneBlankIntoEachFieldInOrder() {
         QStringList written;
         actions::runClear(actions::clearList("C", {"Text3", "Text1", "Text2"}),

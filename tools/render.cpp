@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     shell::ScreenRegistry registry(runtime, screens::screen);
     QWidget* w = registry.ensure(QString::fromLatin1(argv[1]).toInt());
     w->show();
-    QTest::qWaitForWindowExposed(w);
+    if (!QTest::qWaitForWindowExposed(w)) qWarning("the window was never exposed");
     return w->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "actions/formula.h"
 
+#include <stdexcept>
+
 #include "runtime/runtime.h"
 
 namespace actions {
@@ -8,8 +10,15 @@ namespace {
 
 Formula makeFormula(const char* button, QStringList inputs, const char* expression,
                     ResultForm form) {
-    return {QString::fromLatin1(button), std::move(inputs),
-            std::make_shared<const Expression>(QString::fromLatin1(expression)), form};
+    auto parsed = std::make_shared<const Expression>(QString::fromLatin1(expression));
+    // A formula reads exactly the fields its expression names, each once.
+    QStringList named = parsed->names();
+    QStringList read = inputs;
+    named.sort();
+    read.sort();
+    if (named != read || read.removeDuplicates() != 0)
+        throw std::invalid_argument(std::string("inputs do not match the expression of ") + button);
+    return {QString::fromLatin1(button), std::move(inputs), std::move(parsed), form};
 }
 
 }  // namespace
