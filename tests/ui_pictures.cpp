@@ -1,0 +1,110 @@
+// The program's pictures: each decodes as its screens expect, and is shown still and see-through.
+#include <QImageReader>
+#include <QTest>
+
+#include "model/builder.h"
+#include "model/formbutton.h"
+#include "model/imageview.h"
+#include "model/pictures.h"
+#include "support/testmain.h"
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPictureDecodes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<bool>("seeThrough");  // has transparent pixels in its first frame
+        const struct {
+            const char* name;
+            const char* format;
+            int w, h, frames;
+            bool seeThrough;
+        } pictures[] = {
+            {"enter.gif", "gif", 130, 40, 8, false},    {"exit.gif", "gif", 82, 40, 10, false},
+            {"credits.jpg", "jpeg", 84, 28, 1, false},  {"collage.jpg", "jpeg", 282, 214, 1, false},
+            {"house.gif", "gif", 61, 75, 8, false},     {"banknotes.jpg", "jpeg", 1162, 1390, 1, false},
+            {"eraser.gif", "gif", 131, 53, 5, true},    {"back.gif", "gif", 100, 100, 1, true},
+            {"next.gif", "gif", 165, 166, 1, true},     {"hatched.gif", "gif", 200, 100, 1, false},
+            {"divider.gif", "gif", 550, 15, 4, true},   {"moneyman.gif", "gif", 90, 140, 10, false},
+            {"spheres.jpg", "jpeg", 1024, 768, 1, false}, {"wood.jpg", "jpeg", 1023, 768, 1, false},
+            {"paper.bmp", "bmp", 534, 400, 1, false},   {"swirl.jpg", "jpeg", 1024, 768, 1, false},
+            {"pockets.gif", "gif", 80, 107, 6, false},  {"stars.gif", "gif", 150, 150, 8, false},
+            {"arrow.jpg", "jpeg", 200, 150, 1, false},
+        };
+        for (const auto& p : pictures)
+            QTest::newRow(p.name) << QString::fromLatin1(p.name) << QByteArray(p.format)
+                                  << QSize(p.w, p.h) << p.frames << p.seeThrough;
+    }
+    void everyPictureDecodes() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, size);
+        QFETCH(int, frames);
+        QFETCH(bool, seeThrough);
+        QImageReader reader(QStringLiteral(":/pictures/") + name);
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), size);
+        if (frames > 1) QCOMPARE(reader.imageCount(), frames);
+        const QImage first = reader.read();
+        QVERIFY(!first.isNull());
+        if (seeThrough) QCOMPARE(first.pixelColor(0, 0).alpha(), 0);
+    }
+
+    void iconHoldsBothSizes() {
+        QImageReader reader(QStringLiteral(":/pictures/icon.ico"));
+        QCOMPARE(reader.format(), QByteArray("ico"));
+        QList<QSize> sizes;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            reader.jumpToImage(i);
+            sizes << reader.read().size();
+        }
+        QVERIFY(sizes.contains(QSize(32, 32)));
+        QVERIFY(sizes.contains(QSize(16, 16)));
+        QCOMPARE(QIcon(QStringLiteral(":/pictures/icon.ico")).availableSizes().size(), 2);
+    }
+
+    // An animated picture shows its first frame, whichever frame was decoded last elsewhere.
+    void animatedPictureShowsItsFirstFrame() {
+        QImageReader reader(QStringLiteral(":/pictures/eraser.gif"));
+        const QImage first = reader.read();
+        const QImage second = reader.read();
+        QVERIFY(first != second);
+        const auto same = [](const QImage& a) {
+            return a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        const QImage shown = model::Pictures::get(QStringLiteral("eraser.gif")).toImage();
+        QCOMPARE(same(shown), same(first));
+        QVERIFY(same(shown) != same(second));
+    }
+
+    // A see-through picture on a graphical button shows the button's face colour around it.
+    void transparentPartsShowWhatLiesBehind() {
+        QWidget parent;
+        parent.resize(200, 200);
+        model::FormButton button(QString(), &parent);
+        button.setGeometry(0, 0, 113, 65);
+        button.setGraphical(QColor(0xC0, 0xC0, 0xFF), model::Pictures::get(QStringLiteral("back.gif")));
+        model::ImageView view(model::Pictures::get(QStringLiteral("divider.gif")), true, &parent);
+        view.setGeometry(0, 100, 200, 15);
+        parent.setAutoFillBackground(true);
+        QPalette pal;
+        pal.setColor(QPalette::Window, Qt::red);
+        parent.setPalette(pal);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        const QImage shot = parent.grab().toImage();
+        QCOMPARE(shot.pixelColor(5, 32), QColor(0xC0, 0xC0, 0xFF));  // face beside the plate
+        bool backgroundShows = false;  // the divider's transparent ground lets the red through
+        for (int x = 0; x < 200 && !backgroundShows; ++x)
+            for (int y = 100; y < 115 && !backgroundShows; ++y)
+                backgroundShows = shot.pixelColor(x, y) == QColor(Qt::red);
+        QVERIFY(backgroundShows);
+        QCOMPARE(shot.pixelColor(56, 32).rgb() == QColor(0xC0, 0xC0, 0xFF).rgb(), false);
+    }
+};
+
+QUELBRIN_TEST_MAIN(PicturesTest)
+#include "ui_pictures.moc"

@@ -1,0 +1,111 @@
+// Every screen as declared: each button carries one action, formulas and clear lists name the
+// screen's own input fields, focus indexes run without gaps, and every picture exists.
+#include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+
+#include "model/builder.h"
+#include "screens/catalogue.h"
+#include "support/testmain.h"
+
+namespace {
+
+template <class T>
+const T* as(const shell::Action& a) {
+    return std::get_if<T>(&a);
+}
+
+}  // namespace
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyScreen_data() {
+        QTest::addColumn<int>("number");
+        for (int n = 1; n <= 15; ++n) QTest::addRow("Form%d", n) << n;
+    }
+
+    void everyScreen() {
+        QFETCH(int, number);
+        const shell::Screen screen = screens::screen(number);
+        QCOMPARE(screen.desc.window.name, QStringLiteral("Form%1").arg(number));
+
+        QSet<QString> names, buttons, fields;
+        QList<int> focus;
+        for (const auto& c : screen.desc.controls) {
+            QVERIFY2(!names.contains(c.name), qPrintable(c.name));
+            names << c.name;
+            if (c.kind == model::Kind::Button) buttons << c.name;
+            if (c.kind == model::Kind::InputField) fields << c.name;
+            if (c.kind == model::Kind::Image) {
+                QCOMPARE(c.focusIndex, -1);
+                QVERIFY2(QFile::exists(":/pictures/" + c.picture), qPrintable(c.picture));
+            } else {
+                focus << c.focusIndex;
+            }
+            if (c.kind == model::Kind::Button && !c.picture.isEmpty())
+                QVERIFY2(QFile::exists(":/pictures/" + c.picture), qPrintable(c.picture));
+        }
+        std::sort(focus.begin(), focus.end());
+        for (int i = 0; i < focus.size(); ++i) QCOMPARE(focus[i], i);  // from 0, no gaps
+
+        QSet<QString> bound, read;
+        const actions::ClearList* clear = nullptr;
+        for (const auto& a : screen.actions) {
+            const QString& b = shell::buttonOf(a);
+            QVERIFY2(buttons.contains(b), qPrintable(b));
+            QVERIFY2(!bound.contains(b), qPrintable(b + " has two actions"));
+            bound << b;
+            if (const auto* f = as<actions::Formula>(a))
+                for (const QString& in : f->inputs) {
+                    QVERIFY2(fields.contains(in), qPrintable(in));
+                    read << in;
+                }
+            if (const auto* c = as<actions::ClearList>(a)) {
+                QVERIFY(!clear);
+                clear = c;
+            }
+            if (const auto* n = as<shell::Navigate>(a)) QVERIFY(n->target != number);
+        }
+        QCOMPARE(bound, buttons);  // no button without its action
+        if (!fields.isEmpty()) {
+            QVERIFY(clear);
+            const QSet<QString> cleared(clear->fields.begin(), clear->fields.end());
+            QCOMPARE(int(cleared.size()), int(clear->fields.size()));
+            QCOMPARE(cleared, fields);  // every field once, and exactly the fields read
+            QCOMPARE(read, fields);
+        }
+
+        // Built, the lowest focus index has the focus, and fields start empty.
+        auto window = model::buildScreen(screen.desc);
+        QWidget* first = nullptr;
+        int lowest = INT_MAX;
+        for (const auto& c : screen.desc.controls)
+            if (c.kind != model::Kind::Label && c.kind != model::Kind::Image && c.focusIndex < lowest) {
+                lowest = c.focusIndex;
+                first = window->control(c.name);
+            }
+        QCOMPARE(window->focusWidget(), first);
+        for (const QString& f : fields) QVERIFY(window->field(f)->text().isEmpty());
+    }
+
+    void theProgramHoldsItsFortyOneFormulas() {
+        int formulas = 0, clears = 0, navigations = 0, ends = 0;
+        for (int n = 1; n <= 15; ++n)
+            for (const auto& a : screens::screen(n).actions) {
+                formulas += as<actions::Formula>(a) != nullptr;
+                clears += as<actions::ClearList>(a) != nullptr;
+                navigations += as<shell::Navigate>(a) != nullptr;
+                ends += as<shell::End>(a) != nullptr;
+            }
+        QCOMPARE(formulas, 41);
+        QCOMPARE(clears, 12);
+        QCOMPARE(navigations, 28);
+        QCOMPARE(ends, 1);
+    }
+};
+
+QUELBRIN_TEST_MAIN(ScreensTest)
+#include "ui_screens.moc"
