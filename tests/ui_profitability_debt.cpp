@@ -1,0 +1,434 @@
+// The debt ratios screen and the two profitability screens: formulas, clear buttons, focus,
+// and the figures that stay on a screen while the user is away.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "screens/catalogue.h"
+#include "support/driver.h"
+#include "support/testmain.h"
+
+using Path = QList<QPair<int, QString>>;
+
+namespace {
+
+// The clicks that lead from start-up to one of the three screens.
+Path roadTo(int screen) {
+    switch (screen) {
+        case 3:
+            return {{1, "Command1"}, {2, "Command1"}};
+        case 4:
+            return {{1, "Command1"}, {2, "Command2"}};
+        default:
+            return {{1, "Command1"}, {2, "Command2"}, {4, "Command6"}};
+    }
+}
+
+void walk(Driver& d, const Path& path) {
+    for (const auto& [screen, button] : path) d.click(screen, button);
+}
+
+// Typed fields written "Text2=250"; what follows the '=' is typed as it stands, blanks included.
+void typeAll(Driver& d, int screen, const QStringList& typed) {
+    for (const QString& entry : typed)
+        d.type(screen, entry.section(u'=', 0, 0), entry.section(u'=', 1));
+}
+
+// A recorded event as the tables write it: the prompt, or "#type", "#zero", and "#fail" for zero
+// divided by zero, which may be reported under either arithmetic kind.
+bool matches(const RecordingRuntime::Event& e, const QString& expected) {
+    using K = runtime::FailureKind;
+    if (!expected.startsWith(u'#'))
+        return e.kind == RecordingRuntime::Event::Message && e.text == expected;
+    if (e.kind != RecordingRuntime::Event::Failure) return false;
+    if (expected == u"#type") return e.failure == K::TypeMismatch;
+    if (expected == u"#zero") return e.failure == K::DivisionByZero;
+    return e.failure == K::DivisionByZero || e.failure == K::Overflow;
+}
+
+QString describe(const QVector<RecordingRuntime::Event>& events) {
+    QStringList parts;
+    for (const auto& e : events) parts << QStringLiteral("[%1 %2]").arg(int(e.kind)).arg(e.text);
+    return parts.join(u' ');
+}
+
+// A runtime that also logs each read and write of an input field, in order.
+class LoggingRuntime : public RecordingRuntime {
+  public:
+    mutable QStringList log;
+    QString text(const QLineEdit* field) const override {
+        log << QStringLiteral("read ") + field->objectName();
+        return RecordingRuntime::text(field);
+    }
+    void setText(QLineEdit* field, const QString& text) override {
+        log << QStringLiteral("write ") + field->objectName();
+        RecordingRuntime::setText(field, text);
+    }
+};
+
+// One screen opened straight from its description over the logging runtime.
+struct LoggedScreen {
+    LoggingRuntime runtime;
+    shell::ScreenRegistry registry{runtime, screens::screen};
+    model::ScreenWindow* window;
+
+    explicit LoggedScreen(int number) : window(registry.ensure(number)) { runtime.show(window); }
+    void type(const QString& name, const QString& text) {
+        QTest::keyClicks(window->field(name), text);
+    }
+    void click(const QString& name) {
+        QWidget* b = window->control(name);
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    }
+};
+
+QStringList inputFields(int screen) {
+    switch (screen) {
+        case 3:
+            return {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8"};
+        case 4:
+            return {"Text2", "Text3", "Text7", "Text8", "Text10", "Text11"};
+        default:
+            return {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text10", "Text11"};
+    }
+}
+
+QStringList explanations(QWidget* window) {
+    QStringList texts;
+    for (auto* box : window->findChildren<QPlainTextEdit*>())
+        texts << box->objectName() + box->toPlainText();
+    return texts;
+}
+
+}  // namespace
+
+class ProfitabilityDebtTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void formulas_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, int screen, QStringList typed, const char* button,
+                      const char* expected) {
+            QTest::newRow(name) << screen << typed << QString::fromLatin1(button)
+                                << QString::fromUtf8(expected);
+        };
+        // Form3
+        row("RE", 3, {"Text2=250", "Text3=400"}, "Command2", "0.625");
+        row("RE equal figures", 3, {"Text2=400", "Text3=400"}, "Command2", "1");
+        row("RE zero divisor", 3, {"Text2=250", "Text3=0"}, "Command2", "#zero");
+        row("RE zero by zero", 3, {"Text2=0", "Text3=0"}, "Command2", "#fail");
+        row("RE empty dividend before zero divisor", 3, {"Text3=0"}, "Command2", "#type");
+        row("RPC upper field is the dividend", 3, {"Text6=120", "Text5=300"}, "Command3", "0.4");
+        row("RPC other block filled only", 3, {"Text2=250", "Text3=400"}, "Command3", "#type");
+        row("RPCT fifteen digits", 3, {"Text7=120", "Text8=420"}, "Command5", "0.285714285714286");
+        row("RPCT other block filled only", 3, {"Text2=250", "Text3=400"}, "Command5", "#type");
+        row("RPCT blanks around", 3, {"Text7= 80 ", "Text8=160 "}, "Command5", "0.5");
+        // Form4: MB alone shows a percentage, the quotient taken before the factor 100.
+        row("MB", 4, {"Text2=800", "Text3=600"}, "Command2", "25%");
+        row("MB repeating", 4, {"Text2=3", "Text3=2"}, "Command2", "33.3333333333333%");
+        row("MB divides before multiplying", 4, {"Text2=199", "Text3=184"}, "Command2",
+            "7.53768844221105%");
+        row("MB negative", 4, {"Text2=100", "Text3=150"}, "Command2", "-50%");
+        row("MB no costs", 4, {"Text2=100", "Text3=0"}, "Command2", "100%");
+        row("MB fractions", 4, {"Text2=2.5", "Text3=0.5"}, "Command2", "80%");
+        row("MB zero sales", 4, {"Text2=0", "Text3=600"}, "Command2", "#zero");
+        row("MB zero by zero", 4, {"Text2=0", "Text3=0"}, "Command2", "#fail");
+        row("MB costs empty before zero sales", 4, {"Text2=0"}, "Command2", "#type");
+        row("RAT", 4, {"Text7=900", "Text8=600"}, "Command3", "1.5");
+        row("RAT zero divisor", 4, {"Text7=900", "Text8=0"}, "Command3", "#zero");
+        row("REI", 4, {"Text10=45", "Text11=300"}, "Command4", "0.15");
+        row("REI digits then letters", 4, {"Text10=45abc", "Text11=300"}, "Command4", "#type");
+        row("REI zero divisor", 4, {"Text10=45", "Text11=0"}, "Command4", "#zero");
+        // Form12
+        row("CC", 12, {"Text2=120", "Text3=20", "Text4=600", "Text5=100"}, "Command2", "0.2");
+        row("CC negative", 12, {"Text2=20", "Text3=50", "Text4=600", "Text5=100"}, "Command2",
+            "-0.06");
+        row("CC zero divisor", 12, {"Text2=120", "Text3=20", "Text4=500", "Text5=500"}, "Command2",
+            "#zero");
+        row("CC zero by zero", 12, {"Text2=100", "Text3=100", "Text4=500", "Text5=500"}, "Command2",
+            "#fail");
+        row("CC empty field before zero divisor", 12, {"Text2=120", "Text4=500", "Text5=500"},
+            "Command2", "#type");
+        row("UA upper field is the dividend", 12, {"Text7=90", "Text6=30"}, "Command3", "3");
+        row("UA swapped", 12, {"Text7=30", "Text6=90"}, "Command3", "0.333333333333333");
+        row("UA zero divisor", 12, {"Text7=90", "Text6=0"}, "Command3", "#zero");
+        row("DA", 12, {"Text10=50", "Text11=20"}, "Command4", "2.5");
+        row("DA zero divisor", 12, {"Text10=50", "Text11=0"}, "Command4", "#zero");
+        row("DA letters", 12, {"Text10=abc", "Text11=20"}, "Command4", "#type");
+    }
+    void formulas() {
+        QFETCH(int, screen);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, expected);
+        Driver d;
+        walk(d, roadTo(screen));
+        QCOMPARE(d.visibleScreen(), screen);
+        typeAll(d, screen, typed);
+        d.runtime.take();
+        d.click(screen, button);
+        const auto events = d.runtime.take();
+        QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
+        // A formula only reads: every typed text stays as it was, and the screen stays.
+        for (const QString& entry : typed)
+            QCOMPARE(d.text(screen, entry.section(u'=', 0, 0)), entry.section(u'=', 1));
+        QCOMPARE(d.visibleScreen(), screen);
+    }
+
+    void formulasReadEachFieldOnceInOrder_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("reads");
+        QTest::newRow("RE") << 3 << "Command2" << QStringList{"Text2", "Text3"};
+        QTest::newRow("RPC upper field first") << 3 << "Command3" << QStringList{"Text6", "Text5"};
+        QTest::newRow("RPCT") << 3 << "Command5" << QStringList{"Text7", "Text8"};
+        QTest::newRow("MB reads sales once") << 4 << "Command2" << QStringList{"Text2", "Text3"};
+        QTest::newRow("REI") << 4 << "Command4" << QStringList{"Text10", "Text11"};
+        QTest::newRow("CC four fields")
+            << 12 << "Command2" << QStringList{"Text2", "Text3", "Text4", "Text5"};
+        QTest::newRow("UA upper field first") << 12 << "Command3" << QStringList{"Text7", "Text6"};
+    }
+    void formulasReadEachFieldOnceInOrder() {
+        QFETCH(int, screen);
+        QFETCH(QString, button);
+        QFETCH(QStringList, reads);
+        LoggedScreen s(screen);
+        // A different figure in each field, so that no divisor is zero.
+        const QStringList fields = inputFields(screen);
+        for (qsizetype i = 0; i < fields.size(); ++i) s.type(fields[i], QString::number(i + 2));
+        s.runtime.log.clear();
+        s.click(button);
+        QStringList expected;
+        for (const QString& name : reads) expected << QStringLiteral("read ") + name;
+        QCOMPARE(s.runtime.log, expected);
+        const auto events = s.runtime.take();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].kind, RecordingRuntime::Event::Message);
+    }
+
+    void clearWritesOneBlankIntoEachFieldInOrder_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Form3") << 3 << "Command4"
+                               << QStringList{"Text2", "Text3", "Text5", "Text6", "Text7", "Text8"};
+        QTest::newRow("Form4") << 4 << "Command5" << QStringList{"Text2", "Text3",  "Text7",
+                                                                 "Text8", "Text10", "Text11"};
+        QTest::newRow("Form12 Text4 after Text7")
+            << 12 << "Command5" << QStringList{"Text2", "Text3", "Text5",  "Text6",
+                                               "Text7", "Text4", "Text10", "Text11"};
+    }
+    void clearWritesOneBlankIntoEachFieldInOrder() {
+        QFETCH(int, screen);
+        QFETCH(QString, button);
+        QFETCH(QStringList, order);
+        LoggedScreen s(screen);
+        const QStringList fields = inputFields(screen);
+        // One field left empty: it gets its blank too.
+        for (const QString& name : fields.mid(1)) s.type(name, QStringLiteral("12 x"));
+        const QStringList before = explanations(s.window);
+        s.runtime.log.clear();
+        s.click(button);
+        QStringList expected;
+        for (const QString& name : order) expected << QStringLiteral("write ") + name;
+        QCOMPARE(s.runtime.log, expected);
+        for (const QString& name : fields)
+            QCOMPARE(s.window->field(name)->text(), QStringLiteral(" "));
+        QCOMPARE(explanations(s.window), before);
+        QVERIFY(s.runtime.take().isEmpty());
+    }
+
+    void afterClearAFormulaStopsAtItsFirstField_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("RE") << 3 << "Command4"
+                            << "Command2"
+                            << "Text2";
+        QTest::newRow("RPC") << 3 << "Command4"
+                             << "Command3"
+                             << "Text6";
+        QTest::newRow("RPCT") << 3 << "Command4"
+                              << "Command5"
+                              << "Text7";
+        QTest::newRow("MB") << 4 << "Command5"
+                            << "Command2"
+                            << "Text2";
+        QTest::newRow("RAT") << 4 << "Command5"
+                             << "Command3"
+                             << "Text7";
+        QTest::newRow("REI") << 4 << "Command5"
+                             << "Command4"
+                             << "Text10";
+        QTest::newRow("CC") << 12 << "Command5"
+                            << "Command2"
+                            << "Text2";
+        QTest::newRow("UA") << 12 << "Command5"
+                            << "Command3"
+                            << "Text7";
+        QTest::newRow("DA") << 12 << "Command5"
+                            << "Command4"
+                            << "Text10";
+    }
+    void afterClearAFormulaStopsAtItsFirstField() {
+        QFETCH(int, screen);
+        QFETCH(QString, clear);
+        QFETCH(QString, button);
+        QFETCH(QString, first);
+        LoggedScreen s(screen);
+        for (const QString& name : inputFields(screen)) s.type(name, QStringLiteral("5"));
+        s.click(clear);
+        s.runtime.log.clear();
+        s.click(button);
+        QCOMPARE(s.runtime.log, QStringList{QStringLiteral("read ") + first});
+        const auto events = s.runtime.take();
+        QVERIFY2(events.size() == 1 && matches(events[0], QStringLiteral("#type")),
+                 qPrintable(describe(events)));
+    }
+
+    void figureTypedAfterTheBlankStillReads() {
+        Driver d;
+        walk(d, roadTo(3));
+        d.click(3, QStringLiteral("Command4"));
+        typeAll(d, 3, {"Text2=250", "Text3=400"});
+        QCOMPARE(d.text(3, QStringLiteral("Text2")), QStringLiteral(" 250"));
+        d.runtime.take();
+        d.click(3, QStringLiteral("Command2"));
+        const auto events = d.runtime.take();
+        QVERIFY2(events.size() == 1 && matches(events[0], QStringLiteral("0.625")),
+                 qPrintable(describe(events)));
+    }
+
+    void moAndMnOfferNothingToTypeOrPress() {
+        Driver d;
+        walk(d, roadTo(4));
+        QWidget* form4 = d.screen(4);
+        const QStringList before = explanations(form4);
+        // The band between the divider under MB and the one under MN holds no field and no button.
+        const int top = d.control(4, QStringLiteral("Image5"))->geometry().bottom();
+        const int bottom = d.control(4, QStringLiteral("Image2"))->geometry().top();
+        QVERIFY(top < bottom);
+        for (auto* w : form4->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
+            const QRect g = w->geometry();
+            QVERIFY2(g.bottom() < top || g.top() > bottom, qPrintable(w->objectName()));
+        }
+        // Their explanation boxes take no typing, and clicks there start nothing.
+        d.runtime.take();
+        for (const char* name : {"Text4", "Text5", "Image4", "Label2", "Label6"}) {
+            QWidget* w = d.control(4, QString::fromLatin1(name));
+            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+            QTest::keyClicks(w, QStringLiteral("99"));
+            QTest::keyClick(w, Qt::Key_Return);
+        }
+        QCOMPARE(explanations(form4), before);
+        QVERIFY(d.runtime.take().isEmpty());
+        QCOMPARE(d.visibleScreen(), 4);
+    }
+
+    void keyboardRightAfterOpening_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Form3 back button") << 3 << "Command1";
+        QTest::newRow("Form4 back button") << 4 << "Command1";
+        QTest::newRow("Form12 clear button") << 12 << "Command5";
+    }
+    void keyboardRightAfterOpening() {
+        QFETCH(int, screen);
+        QFETCH(QString, focused);
+        Driver d;
+        walk(d, roadTo(screen));
+        QWidget* window = d.screen(screen);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        d.runtime.take();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(d.runtime.take().isEmpty());
+        if (screen == 12) {  // Borrar: the screen stays, its empty fields now hold a blank
+            QCOMPARE(d.visibleScreen(), 12);
+            for (const QString& name : inputFields(12))
+                QCOMPARE(d.text(12, name), QStringLiteral(" "));
+        } else {
+            QCOMPARE(d.visibleScreen(), 2);
+        }
+    }
+
+    void focusVisitsTheLowerFieldFirst_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("next");
+        QTest::newRow("Form3 RPC")
+            << 3 << "Text4" << QStringList{"Command3", "Text5", "Text6", "Command4"};
+        QTest::newRow("Form4 MB") << 4 << "Command1"
+                                  << QStringList{"Command2", "Text3", "Text2", "Text1", "Text4"};
+        QTest::newRow("Form12 CC and UA")
+            << 12 << "Text3" << QStringList{"Command2", "Command1", "Text4", "Text5",
+                                            "Command3", "Text6",    "Text7", "Text8"};
+    }
+    void focusVisitsTheLowerFieldFirst() {
+        QFETCH(int, screen);
+        QFETCH(QString, from);
+        QFETCH(QStringList, next);
+        Driver d;
+        walk(d, roadTo(screen));
+        QWidget* window = d.screen(screen);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        d.control(screen, from)->setFocus(Qt::MouseFocusReason);
+        QStringList seen;
+        for (qsizetype i = 0; i < next.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, next);
+    }
+
+    void figuresStayWhileTheUserIsAway() {
+        Driver d;
+        walk(d, roadTo(3));
+        typeAll(d, 3,
+                {"Text2=250", "Text3=400", "Text6=120", "Text5=300", "Text7=120", "Text8=420"});
+        walk(d, {{3, "Command1"}});
+        QCOMPARE(d.visibleScreen(), 2);
+        walk(d, {{2, "Command1"}});  // "Razones de endeudamiento" again
+        QCOMPARE(d.visibleScreen(), 3);
+        QCOMPARE(d.text(3, QStringLiteral("Text6")), QStringLiteral("120"));
+        QCOMPARE(d.text(3, QStringLiteral("Text8")), QStringLiteral("420"));
+        d.runtime.take();
+        walk(d, {{3, "Command2"}, {3, "Command3"}, {3, "Command5"}});
+        auto events = d.runtime.take();
+        QCOMPARE(events.size(), 3);
+        QCOMPARE(events[0].text, QStringLiteral("0.625"));
+        QCOMPARE(events[1].text, QStringLiteral("0.4"));
+        QCOMPARE(events[2].text, QStringLiteral("0.285714285714286"));
+
+        // Both profitability screens keep theirs, although Form12's back button leads to the index.
+        walk(d, {{3, "Command1"}, {2, "Command2"}});
+        typeAll(d, 4, {"Text2=800", "Text3=600"});
+        walk(d, {{4, "Command6"}});
+        typeAll(d, 12, {"Text10=50", "Text11=20"});
+        walk(d, {{12, "Command1"}});
+        QCOMPARE(d.visibleScreen(), 2);
+        walk(d, {{2, "Command2"}});
+        d.click(4, QStringLiteral("Command2"));
+        walk(d, {{4, "Command6"}});
+        d.click(12, QStringLiteral("Command4"));
+        events = d.runtime.take();
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(events[0].text, QStringLiteral("25%"));
+        QCOMPARE(events[1].text, QStringLiteral("2.5"));
+    }
+};
+
+QUELBRIN_TEST_MAIN(ProfitabilityDebtTest)
+#include "ui_profitability_debt.moc"
