@@ -57,7 +57,14 @@ void Driver::typeKeys(int number, const QString& name, const QString& text) {
     QLineEdit* f = field(number, name);
     QTest::mouseClick(f, Qt::LeftButton, Qt::NoModifier, QPoint(f->width() - 2, f->height() / 2));
     f->end(false);
-    QTest::keyClicks(f, text);
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+            QTest::keyClick(f, char(c.unicode()));
+        } else {  // keys beyond ASCII arrive as text, as from a keyboard layout or input method
+            QTest::sendKeyEvent(QTest::Press, f, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, f, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 QString Driver::text(int number, const QString& name) const { return field(number, name)->text(); }
