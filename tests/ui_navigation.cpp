@@ -220,6 +220,26 @@ private slots:
         QCOMPARE(d.visibleScreen(), 11);
     }
 
+    void unmovableScreensStayWhereTheyWerePlaced() {
+        Driver d;
+        walk(d, roadTo(2));
+        QWidget* index = d.screen(2);
+        QVERIFY(QTest::qWaitForWindowExposed(index));
+        QTest::qWait(10);
+        const QPoint placed = index->pos();
+        index->move(placed + QPoint(40, 30));
+        QTRY_COMPARE(index->pos(), placed);
+
+        walk(d, {{2, "Command10"}, {1, "Command3"}});
+        QWidget* credits = d.screen(15);  // a movable screen
+        QVERIFY(QTest::qWaitForWindowExposed(credits));
+        QTest::qWait(10);
+        const QPoint moved = credits->pos() + QPoint(40, 30);
+        credits->move(moved);
+        QTest::qWait(50);
+        QCOMPARE(credits->pos(), moved);
+    }
+
     void longRandomWalkKeepsExactlyOneScreenVisible() {
         Driver d;
         QRandomGenerator random(20261227);
