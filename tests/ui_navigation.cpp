@@ -220,6 +220,36 @@ private slots:
         QCOMPARE(d.visibleScreen(), 11);
     }
 
+    // Coming back to a screen by the keyboard never lands on its "Borrar" and wipes the figures.
+    void enterOnAScreenShownAgainKeepsItsFigures() {
+        Driver d;
+        walk(d, roadTo(14));
+        QCOMPARE(d.screen(14)->focusWidget()->objectName(), QStringLiteral("Command7"));
+        d.type(14, "Text1", "120");
+        d.click(14, "Command2");  // Back, with the mouse: the focus is on Back now
+        QWidget* form13 = d.screen(13);
+        form13->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form13));
+        d.screen(13)->control("Command8")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // NEXT by the keyboard
+        QCOMPARE(d.visibleScreen(), 14);
+        QWidget* form14 = d.screen(14);
+        form14->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form14));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+        // A held Enter repeats; the repeats press nothing on the screen it opened.
+        QTest::keyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Return,
+                        Qt::NoModifier, 0);
+        QCOMPARE(d.visibleScreen(), 13);
+        QWidget* again = d.screen(13);
+        again->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(again));
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        QCOMPARE(d.visibleScreen(), 13);
+        QCOMPARE(d.text(14, "Text1"), QStringLiteral("120"));
+    }
+
     void unmovableScreensStayWhereTheyWerePlaced() {
         Driver d;
         walk(d, roadTo(2));
