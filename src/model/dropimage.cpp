@@ -11,6 +11,7 @@ namespace model {
 
 namespace {
 
+// The one local file a drop names, if it names exactly one; remote addresses are never fetched.
 std::optional<QString> singleLocalFile(const QMimeData* data) {
     if (!data->hasUrls()) return std::nullopt;
     const QList<QUrl> urls = data->urls();
@@ -25,45 +26,143 @@ QStringList pictureFormats(const QMimeData* data) {
     return formats;
 }
 
+quint32 le32(const QByteArray& b, int at) {
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 |
+           quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24;
+}
+
+// Walks a GIF's chain of blocks from the header to its trailer; damage or a cut breaks the chain.
+bool gifBlocksReachTheTrailer(const QByteArray& b) {
+    const qsizetype n = b.size();
+    auto byte = [&](qsizetype at) { return at < n ? int(quint8(b[at])) : -1; };
+    auto skipSubBlocks = [&](qsizetype at) -> qsizetype {
+        while (at < n) {
+            const int size = byte(at);
+            if (size == 0) return at + 1;
+            at += 1 + size;
+        }
+        return -1;
+    };
+    if (n < 13) return false;
+    qsizetype at = 13;
+    if (byte(10) & 0x80) at += 3 * (qsizetype(1) << ((byte(10) & 7) + 1));  // global colours
+    while (at >= 0 && at < n) {
+        switch (byte(at)) {
+            case 0x3B: return true;  // the trailer
+            case 0x21: at = skipSubBlocks(at + 2); break;  // an extension
+            case 0x2C: {  // an image: descriptor, local colours, code size, data
+                const int flags = byte(at + 9);
+                if (flags < 0) return false;
+                at += 10;
+                if (flags & 0x80) at += 3 * (qsizetype(1) << ((flags & 7) + 1));
+                at = skipSubBlocks(at + 1);
+                break;
+            }
+            default: return false;
+        }
+    }
+    return false;
+}
+
+// Whether the bytes hold the whole picture: decoders fill a cut-off picture with grey or
+// transparency and call it success, so each format's ending is checked first.
+bool isComplete(const QByteArray& bytes, const QByteArray& format) {
+    if (format == "jpeg") return bytes.lastIndexOf("\xFF\xD9") > 2;
+    if (format == "png") return bytes.contains("IEND");
+    if (format == "gif") return gifBlocksReachTheTrailer(bytes);
+    if (format == "bmp") {
+        if (bytes.size() < 34) return false;
+        const qint64 offset = le32(bytes, 10);
+        const qint64 width = qint32(le32(bytes, 18));
+        const qint64 height = qAbs(qint64(qint32(le32(bytes, 22))));
+        const qint64 bits = quint8(bytes[28]) | quint8(bytes[29]) << 8;
+        const quint32 compression = le32(bytes, 30);
+        if (compression != 0 && compression != 3) return qint64(le32(bytes, 2)) <= bytes.size();
+        return offset + (width * bits + 31) / 32 * 4 * height <= bytes.size();
+    }
+    return true;
+}
+
+// Notes whether the picture decoders complained while decoding: a damaged picture decodes
+// to something, with a warning, and must be refused all the same.
+class DecoderComplaints {
+public:
+    DecoderComplaints() {
+        s_heard = false;
+        s_previous = qInstallMessageHandler(&note);
+    }
+    ~DecoderComplaints() { qInstallMessageHandler(s_previous); }
+    bool heard() const { return s_heard; }
+
+private:
+    static void note(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        const QLatin1String category(context.category ? context.category : "");
+        if (category.startsWith(QLatin1String("qt.gui.imageio")) ||
+            message.startsWith(QLatin1String("libpng")))
+            s_heard = true;
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline bool s_heard = false;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+bool withinPixelBound(const QSize& size) {
+    return size.isValid() && !size.isEmpty() &&
+           qint64(size.width()) * size.height() <= kMaxDroppedPixels;
+}
+
+std::optional<QImage> pictureFromFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxDroppedFileBytes) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Read at most one byte past the bound, in case the file grew since it was looked at.
+    const QByteArray bytes = file.read(kMaxDroppedFileBytes + 1);
+    if (bytes.size() > kMaxDroppedFileBytes) return std::nullopt;
+    return decodePicture(bytes);
+}
+
 }  // namespace
 
 std::optional<QImage> decodePicture(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return std::nullopt;
+    if (bytes.isEmpty() || bytes.size() > kMaxDroppedFileBytes) return std::nullopt;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    const QSize announced = reader.size();
-    if (!announced.isValid() || announced.isEmpty()) return std::nullopt;
-    if (qint64(announced.width()) * announced.height() > kMaxDroppedPixels) return std::nullopt;
+    // The size the header announces decides before any pixel is decoded.
+    if (!withinPixelBound(reader.size())) return std::nullopt;
+    if (!isComplete(bytes, reader.format())) return std::nullopt;
+    const DecoderComplaints complaints;
     QImage picture = reader.read();
-    if (picture.isNull()) return std::nullopt;
+    if (picture.isNull() || complaints.heard() || !withinPixelBound(picture.size()))
+        return std::nullopt;
     return picture;
 }
 
 std::optional<QImage> pictureFromDrop(const QMimeData* data) {
     if (!data) return std::nullopt;
-    if (const auto path = singleLocalFile(data)) {
-        const QFileInfo info(*path);
-        if (!info.isFile() || info.size() > kMaxDroppedFileBytes) return std::nullopt;
-        QFile file(*path);
-        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        return decodePicture(file.readAll());
-    }
-    if (data->hasUrls()) return std::nullopt;  // remote addresses and several files
-    for (const QString& format : pictureFormats(data)) {
-        const QByteArray bytes = data->data(format);
-        if (bytes.size() > kMaxDroppedFileBytes) continue;
-        if (auto picture = decodePicture(bytes)) return picture;
+    // A drop that names one local file stands or falls by that file.
+    if (const auto path = singleLocalFile(data)) return pictureFromFile(*path);
+    // Picture bytes offered by another program are decoded here, within the bounds.
+    const QStringList formats = pictureFormats(data);
+    for (const QString& format : formats)
+        if (auto picture = decodePicture(data->data(format))) return picture;
+    if (!formats.isEmpty()) return std::nullopt;
+    // A picture handed over already decoded, as a drag inside one process does.
+    if (data->hasImage()) {
+        const QImage picture = qvariant_cast<QImage>(data->imageData());
+        if (!picture.isNull() && withinPixelBound(picture.size())) return picture;
     }
     return std::nullopt;
 }
 
 bool mayCarryPicture(const QMimeData* data) {
     if (!data) return false;
-    if (data->hasUrls()) return singleLocalFile(data).has_value();
-    return !pictureFormats(data).isEmpty();
+    if (const auto path = singleLocalFile(data)) return QFileInfo(*path).isFile();
+    return !pictureFormats(data).isEmpty() || data->hasImage();
 }
 
 }  // namespace model

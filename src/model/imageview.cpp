@@ -14,7 +14,6 @@ ImageView::ImageView(const QPixmap& picture, bool stretched, QWidget* parent)
 
 void ImageView::setPicture(const QPixmap& picture) {
     m_picture = picture;
-    m_scaled = QPixmap();
     update();
 }
 
@@ -25,33 +24,44 @@ void ImageView::paintEvent(QPaintEvent*) {
         p.drawPixmap(0, 0, m_picture);
         return;
     }
-    if (m_scaled.size() != size())
-        m_scaled = m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    p.drawPixmap(0, 0, m_scaled);
+    // Scaled while drawn, only where the paint reaches: no screen-sized copy kept per image.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), m_picture);
 }
 
-void ImageView::dragEnterEvent(QDragEnterEvent* event) {
-    if (mayCarryPicture(event->mimeData()))
-        event->acceptProposedAction();
-    else
+namespace {
+
+// A drop only ever copies: accepting a move would let the source program delete its file.
+void acceptAsCopy(QDropEvent* event) {
+    if (!(event->possibleActions() & Qt::CopyAction) || !mayCarryPicture(event->mimeData())) {
         event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+}  // namespace
+
+void ImageView::dragEnterEvent(QDragEnterEvent* event) {
+    acceptAsCopy(event);
 }
 
 void ImageView::dragMoveEvent(QDragMoveEvent* event) {
-    if (mayCarryPicture(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    acceptAsCopy(event);
 }
 
 void ImageView::dropEvent(QDropEvent* event) {
-    const auto dropped = pictureFromDrop(event->mimeData());
+    const auto dropped = (event->possibleActions() & Qt::CopyAction)
+                             ? pictureFromDrop(event->mimeData())
+                             : std::nullopt;
     if (!dropped) {
-        event->ignore();  // not a picture: the image keeps what it showed
+        event->ignore();  // no picture: the image keeps what it showed
         return;
     }
     setPicture(QPixmap::fromImage(*dropped));
-    event->acceptProposedAction();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 }  // namespace model

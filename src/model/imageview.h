@@ -25,7 +25,6 @@ protected:
 
 private:
     QPixmap m_picture;
-    QPixmap m_scaled;  // the stretched picture, made once per frame size
     bool m_stretched;
 };
 

@@ -1,0 +1,178 @@
+// Hostile drops on the welcome collage: cut-off, damaged, empty, disguised and enormous
+// pictures, folders, remote addresses and text are all refused, within bounded memory.
+#include <QBuffer>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "model/dropimage.h"
+#include "model/imageview.h"
+#include "support/driver.h"
+#include "support/testmain.h"
+
+namespace {
+
+QByteArray asset(const char* name) {
+    QFile f(QStringLiteral(":/pictures/") + QString::fromLatin1(name));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QByteArray png() {
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    QImage(120, 80, QImage::Format_RGB32).save(&b, "PNG");
+    return bytes;
+}
+
+// The same file with a stretch overwritten by noise, its first bytes and its ending intact.
+QByteArray damaged(QByteArray bytes, qsizetype from, qsizetype to) {
+    QRandomGenerator random(7);
+    for (qsizetype i = from; i < to; ++i) bytes[i] = char(random.bounded(256));
+    return bytes;
+}
+QByteArray damaged(const QByteArray& bytes) {
+    return damaged(bytes, bytes.size() / 4, bytes.size() * 3 / 4);
+}
+
+void putLe16(QByteArray& b, int at, quint16 v) {
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8);
+}
+void putLe32(QByteArray& b, int at, quint32 v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// Valid headers that announce a picture of 60000 × 60000 pixels, followed by little data.
+QByteArray enormous(const char* format) {
+    const QByteArray f(format);
+    if (f == "gif") {
+        QByteArray b = asset("back.gif");
+        putLe16(b, 6, 60000);
+        putLe16(b, 8, 60000);
+        return b;
+    }
+    if (f == "bmp") {
+        QByteArray b = asset("paper.bmp").left(4096);
+        putLe32(b, 18, 60000);
+        putLe32(b, 22, 60000);
+        return b;
+    }
+    if (f == "png") {
+        QByteArray b = png();
+        b[16] = 0; b[17] = 0; b[18] = char(0xEA); b[19] = 0x60;  // width 60000, big-endian
+        b[20] = 0; b[21] = 0; b[22] = char(0xEA); b[23] = 0x60;
+        return b;  // its header checksum no longer matches either
+    }
+    QByteArray b = asset("credits.jpg");  // the frame header carries height then width
+    const qsizetype sof = b.indexOf("\xFF\xC0");
+    b[sof + 5] = char(0xEA); b[sof + 6] = 0x60;
+    b[sof + 7] = char(0xEA); b[sof + 8] = 0x60;
+    return b;
+}
+
+qint64 peakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+bool drop(QWidget* target, QMimeData* data) {
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropEvent(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropEvent);
+    return dropEvent.isAccepted();
+}
+
+}  // namespace
+
+class HostileDropsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void refusedFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const char* name : {"collage.jpg", "stars.gif", "paper.bmp"}) {
+            QTest::addRow("cut-off %s", name) << asset(name).left(asset(name).size() / 2);
+            QTest::addRow("nearly whole %s", name) << asset(name).left(asset(name).size() - 8);
+        }
+        QTest::newRow("damaged jpeg") << damaged(asset("collage.jpg"));
+        QTest::newRow("damaged gif") << damaged(asset("stars.gif"));
+        // Noise among a bitmap's pixels is just another picture; in its header it is damage.
+        QTest::newRow("damaged bmp header") << damaged(asset("paper.bmp"), 18, 34);
+        QTest::newRow("cut-off png") << png().left(png().size() / 2);
+        QTest::newRow("damaged png") << damaged(png());
+        for (const char* f : {"jpeg", "gif", "bmp", "png"})
+            QTest::addRow("enormous %s", f) << enormous(f);
+        QTest::newRow("zero bytes") << QByteArray();
+        QTest::newRow("text named .jpg") << QByteArray("Balance general 2004\nActivo 1000\n");
+        QTest::newRow("header only") << asset("collage.jpg").left(20);
+    }
+    void refusedFiles() {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(model::decodePicture(bytes).has_value(), false);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("figura.jpg"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        Driver d;
+        QWidget* collage = d.control(1, "Image1");
+        const QImage before = static_cast<model::ImageView*>(collage)->picture().toImage();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QVERIFY(!drop(collage, &data));
+        QCOMPARE(static_cast<model::ImageView*>(collage)->picture().toImage(), before);
+        QVERIFY(d.runtime.events.isEmpty());
+    }
+
+    void wholePicturesStillDecode() {
+        for (const char* name : {"collage.jpg", "stars.gif", "paper.bmp", "icon.ico"})
+            QVERIFY2(model::decodePicture(asset(name)).has_value(), name);
+        QVERIFY(model::decodePicture(png()).has_value());
+    }
+
+    void refusedDrops() {
+        Driver d;
+        auto* collage = static_cast<model::ImageView*>(d.control(1, "Image1"));
+        const QImage before = collage->picture().toImage();
+        QTemporaryDir dir;
+        QMimeData folder, remote, text, enormousData;
+        folder.setUrls({QUrl::fromLocalFile(dir.path())});
+        remote.setUrls({QUrl(QStringLiteral("http://127.0.0.1/figura.jpg"))});
+        text.setText(QStringLiteral("250"));
+        enormousData.setData(QStringLiteral("image/png"), enormous("png"));
+        for (QMimeData* m : {&folder, &remote, &text, &enormousData}) QVERIFY(!drop(collage, m));
+        QCOMPARE(collage->picture().toImage(), before);
+    }
+
+    // Every hostile picture together costs no more memory than a few screens' pictures.
+    void memoryStaysBounded() {
+        Driver d;
+        QWidget* collage = d.control(1, "Image1");
+        const qint64 start = peakResidentKiB();
+        for (int round = 0; round < 3; ++round)
+            for (const char* f : {"jpeg", "gif", "bmp", "png"}) {
+                QMimeData data;
+                data.setData(QStringLiteral("image/") + QString::fromLatin1(f), enormous(f));
+                QVERIFY(!drop(collage, &data));
+            }
+        QVERIFY2(peakResidentKiB() - start < 64 * 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakResidentKiB() - start)));
+    }
+};
+
+QUELBRIN_TEST_MAIN(HostileDropsTest)
+#include "ui_hostiledrops.moc"
