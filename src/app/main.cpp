@@ -12,7 +12,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelbrin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quelbrin"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
     // Screens are hidden, not closed; only the shell decides when the program ends.
