@@ -4,40 +4,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QTest>
 
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/testmain.h"
 
 namespace {
 
 enum class Expect { TypeMismatch, DivisionByZero, Overflow, AnyFailure };
-
-// The index button that opens each screen.
-QString indexButtonFor(int screen) {
-    return QStringLiteral("Command%1").arg(screen - 2);
-}
-
-// Starts the program and walks from the welcome screen through the index to the screen.
-void open(Driver& d, int screen) {
-    d.click(1, "Command1");
-    d.click(2, indexButtonFor(screen));
-    QCOMPARE(d.visibleScreen(), screen);
-    d.runtime.take();  // the resolution notice
-}
-
-// Types "Text8=250"-style entries, each into its field.
-void typeAll(Driver& d, int screen, const QStringList& entries) {
-    for (const QString& entry : entries) {
-        const qsizetype eq = entry.indexOf(u'=');
-        d.type(screen, entry.left(eq), entry.mid(eq + 1));
-    }
-}
-
-QList<QLineEdit*> fieldsOf(Driver& d, int screen) {
-    return d.screen(screen)->findChildren<QLineEdit*>();
-}
 
 QString buttonText(Driver& d, int screen, const char* name) {
     auto* b = qobject_cast<QAbstractButton*>(d.control(screen, QString::fromLatin1(name)));
@@ -191,7 +166,7 @@ class CoverageSolvencyTest : public QObject {
         open(d, screen);
         typeAll(d, screen, typed);
         QStringList before;
-        for (QLineEdit* f : fieldsOf(d, screen)) before << f->text();
+        for (QLineEdit* f : fieldsOf(d.screen(screen))) before << f->text();
 
         d.click(screen, button);
         const auto events = d.runtime.take();
@@ -212,7 +187,7 @@ class CoverageSolvencyTest : public QObject {
                 break;
         }
         QStringList after;
-        for (QLineEdit* f : fieldsOf(d, screen)) after << f->text();
+        for (QLineEdit* f : fieldsOf(d.screen(screen))) after << f->text();
         QCOMPARE(after, before);
         QVERIFY(!d.runtime.ended);
         QCOMPARE(d.visibleScreen(), screen);
@@ -243,20 +218,16 @@ class CoverageSolvencyTest : public QObject {
         QFETCH(QString, expected);
         Driver d;
         open(d, screen);
-        const QList<QLineEdit*> fields = fieldsOf(d, screen);
+        const QList<QLineEdit*> fields = fieldsOf(d.screen(screen));
         QVERIFY(!fields.isEmpty());
         for (QLineEdit* f : fields) d.type(screen, f->objectName(), "123");
-        QStringList explanations;
-        const auto boxes = d.screen(screen)->findChildren<QPlainTextEdit*>();
-        QVERIFY(!boxes.isEmpty());
-        for (QPlainTextEdit* box : boxes) explanations << box->toPlainText();
+        const QStringList before = explanations(d.screen(screen));
+        QVERIFY(!before.isEmpty());
 
         d.click(screen, button);
         QVERIFY(d.runtime.take().isEmpty());  // no message
         for (QLineEdit* f : fields) QCOMPARE(f->text(), QStringLiteral(" "));
-        QStringList after;
-        for (QPlainTextEdit* box : boxes) after << box->toPlainText();
-        QCOMPARE(after, explanations);
+        QCOMPARE(explanations(d.screen(screen)), before);
 
         // A single blank is no number.
         d.click(screen, formula);
@@ -266,8 +237,7 @@ class CoverageSolvencyTest : public QObject {
 
         // Figures typed after the blank join it and still read.
         typeAll(d, screen, retyped);
-        QCOMPARE(d.text(screen, retyped.first().section(u'=', 0, 0)),
-                 u' ' + retyped.first().section(u'=', 1));
+        QCOMPARE(d.text(screen, fieldOf(retyped.first())), u' ' + textOf(retyped.first()));
         d.click(screen, formula);
         events = d.runtime.take();
         QCOMPARE(events.size(), 1);

@@ -2,63 +2,13 @@
 // box.
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
 #include "screens/catalogue.h"
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/testmain.h"
-
-namespace {
-
-// From start-up through the index to the cycle (index button 8) or productivity (9) screen.
-void open(Driver& d, int screen) {
-    d.click(1, "Command1");
-    d.click(2, screen == 10 ? "Command8" : "Command9");
-    d.runtime.take();  // the resolution notice
-}
-
-// Typed fields written "Text2=45000"; what follows the '=' is typed as it stands.
-void typeAll(Driver& d, int screen, const QStringList& typed) {
-    for (const QString& entry : typed)
-        d.type(screen, entry.section(u'=', 0, 0), entry.section(u'=', 1));
-}
-
-// A recorded event as the table writes it: the prompt, or "#type", "#zero", "#overflow", and
-// "#fail" for zero divided by zero, which may be reported under either kind.
-bool matches(const RecordingRuntime::Event& e, const QString& expected) {
-    using K = runtime::FailureKind;
-    if (!expected.startsWith(u'#'))
-        return e.kind == RecordingRuntime::Event::Message && e.text == expected;
-    if (e.kind != RecordingRuntime::Event::Failure) return false;
-    if (expected == u"#type") return e.failure == K::TypeMismatch;
-    if (expected == u"#zero") return e.failure == K::DivisionByZero;
-    if (expected == u"#overflow") return e.failure == K::Overflow;
-    return e.failure == K::DivisionByZero || e.failure == K::Overflow;
-}
-
-QString describe(const QVector<RecordingRuntime::Event>& events) {
-    QStringList parts;
-    for (const auto& e : events) parts << QStringLiteral("[%1 %2]").arg(int(e.kind)).arg(e.text);
-    return parts.join(u' ');
-}
-
-QList<QLineEdit*> inputFields(QWidget* screen) {
-    return screen->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
-}
-
-// A runtime that also logs which input field each formula reads, in order.
-class LoggingRuntime : public RecordingRuntime {
-  public:
-    mutable QStringList reads;
-    QString text(const QLineEdit* field) const override {
-        reads << field->objectName();
-        return RecordingRuntime::text(field);
-    }
-};
-
-}  // namespace
 
 class CycleProductivityTest : public QObject {
     Q_OBJECT
@@ -66,15 +16,8 @@ class CycleProductivityTest : public QObject {
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void formulas_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("expected");
-        auto row = [](const char* name, int screen, QStringList typed, const char* button,
-                      const char* expected) {
-            QTest::newRow(name) << screen << typed << QString::fromLatin1(button)
-                                << QString::fromLatin1(expected);
-        };
+        formulaColumns();
+        const auto row = formulaRow;
         // Form10: three turnovers, three day counts of 360 over a turnover, and the cycle.
         row("receivables turnover", 10, {"Text1=1200000", "Text2=150000"}, "Command2", "8");
         row("receivables turnover exchanged", 10, {"Text1=150000", "Text2=1200000"}, "Command2",
@@ -141,7 +84,7 @@ class CycleProductivityTest : public QObject {
         QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
         // A formula only reads: every typed text stays as it was.
         for (const QString& entry : typed)
-            QCOMPARE(d.text(screen, entry.section(u'=', 0, 0)), entry.section(u'=', 1));
+            QCOMPARE(d.text(screen, fieldOf(entry)), textOf(entry));
         QCOMPARE(d.visibleScreen(), screen);
     }
 
@@ -161,16 +104,12 @@ class CycleProductivityTest : public QObject {
         QFETCH(int, screen);
         QFETCH(QString, button);
         QFETCH(QStringList, reads);
-        LoggingRuntime runtime;
-        shell::ScreenRegistry registry(runtime, screens::screen);
-        model::ScreenWindow* window = registry.ensure(screen);
-        runtime.show(window);
-        for (QLineEdit* f : inputFields(window)) QTest::keyClicks(f, QStringLiteral("3"));
-        runtime.reads.clear();
-        QWidget* b = window->control(button);
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-        QCOMPARE(runtime.reads, reads);
-        const auto events = runtime.take();
+        LoggedScreen s(screen);
+        for (QLineEdit* f : fieldsOf(s.window)) QTest::keyClicks(f, QStringLiteral("3"));
+        s.runtime.log.clear();
+        s.click(button);
+        QCOMPARE(s.runtime.reads(), reads);
+        const auto events = s.runtime.take();
         QCOMPARE(events.size(), 1);
         QCOMPARE(events[0].kind, RecordingRuntime::Event::Message);
     }
@@ -209,19 +148,15 @@ class CycleProductivityTest : public QObject {
         Driver d;
         open(d, screen);
         QWidget* window = d.screen(screen);
-        const QList<QLineEdit*> fields = inputFields(window);
-        QStringList explanations;
-        for (auto* box : window->findChildren<QPlainTextEdit*>())
-            explanations << box->toPlainText();
-        QVERIFY(!explanations.isEmpty());
+        const QList<QLineEdit*> fields = fieldsOf(window);
+        const QStringList before = explanations(window);
+        QVERIFY(!before.isEmpty());
         // Some fields typed, some left empty: afterwards each holds one blank.
         for (qsizetype i = 0; i < fields.size(); i += 2)
             d.type(screen, fields[i]->objectName(), "9");
         d.click(screen, "Command9");
         for (QLineEdit* f : fields) QCOMPARE(f->text(), QStringLiteral(" "));
-        QStringList after;
-        for (auto* box : window->findChildren<QPlainTextEdit*>()) after << box->toPlainText();
-        QCOMPARE(after, explanations);
+        QCOMPARE(explanations(window), before);
         QVERIFY(d.runtime.take().isEmpty());
 
         d.click(screen, formula);
@@ -230,8 +165,7 @@ class CycleProductivityTest : public QObject {
 
         // A figure typed after the blank joins it and still reads.
         typeAll(d, screen, retyped);
-        QCOMPARE(d.text(screen, retyped.first().section(u'=', 0, 0)),
-                 u' ' + retyped.first().section(u'=', 1));
+        QCOMPARE(d.text(screen, fieldOf(retyped.first())), u' ' + textOf(retyped.first()));
         d.click(screen, formula);
         events = d.runtime.take();
         QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
@@ -261,7 +195,7 @@ class CycleProductivityTest : public QObject {
         model::ScreenWindow* again = d.screen(10);
         QVERIFY(again != nullptr);
         QCOMPARE(d.visibleScreen(), 10);
-        for (QLineEdit* f : inputFields(again)) QVERIFY(f->text().isEmpty());
+        for (QLineEdit* f : fieldsOf(again)) QVERIFY(f->text().isEmpty());
         QCOMPARE(again->geometry().topLeft(), QPoint(-38, 12));
     }
 

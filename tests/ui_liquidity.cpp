@@ -2,100 +2,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
-#include "screens/catalogue.h"
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/testmain.h"
-
-using Path = QList<QPair<int, QString>>;
-
-namespace {
-
-// The clicks that lead from start-up to a liquidity screen.
-Path roadTo(int screen) {
-    Path path{{1, "Command1"}, {2, "Command3"}};
-    if (screen >= 13) path << QPair<int, QString>{5, "Command7"};
-    if (screen >= 14) path << QPair<int, QString>{13, "Command8"};
-    return path;
-}
-
-void walk(Driver& d, const Path& path) {
-    for (const auto& [screen, button] : path) d.click(screen, button);
-}
-
-// Typed fields written "Text2=45000"; what follows the '=' is typed as it stands, blanks included.
-void typeAll(Driver& d, int screen, const QStringList& typed) {
-    for (const QString& entry : typed) {
-        const qsizetype at = entry.indexOf(u'=');
-        d.type(screen, entry.left(at), entry.mid(at + 1));
-    }
-}
-
-// A recorded event as the table writes it: the prompt, or "#type", "#zero", "#overflow", and
-// "#fail" for zero divided by zero, which may be reported under either kind.
-bool matches(const RecordingRuntime::Event& e, const QString& expected) {
-    using K = runtime::FailureKind;
-    if (!expected.startsWith(u'#'))
-        return e.kind == RecordingRuntime::Event::Message && e.text == expected;
-    if (e.kind != RecordingRuntime::Event::Failure) return false;
-    if (expected == u"#type") return e.failure == K::TypeMismatch;
-    if (expected == u"#zero") return e.failure == K::DivisionByZero;
-    if (expected == u"#overflow") return e.failure == K::Overflow;
-    return e.failure == K::DivisionByZero || e.failure == K::Overflow;
-}
-
-QString describe(const QVector<RecordingRuntime::Event>& events) {
-    QStringList parts;
-    for (const auto& e : events) parts << QStringLiteral("[%1 %2]").arg(int(e.kind)).arg(e.text);
-    return parts.join(u' ');
-}
-
-// A runtime that also logs each read and write of an input field, in order.
-class LoggingRuntime : public RecordingRuntime {
-  public:
-    mutable QStringList log;
-    QString text(const QLineEdit* field) const override {
-        log << QStringLiteral("read ") + field->objectName();
-        return RecordingRuntime::text(field);
-    }
-    void setText(QLineEdit* field, const QString& text) override {
-        log << QStringLiteral("write ") + field->objectName();
-        RecordingRuntime::setText(field, text);
-    }
-};
-
-// One screen opened straight from its description over the logging runtime.
-struct LoggedScreen {
-    LoggingRuntime runtime;
-    shell::ScreenRegistry registry{runtime, screens::screen};
-    model::ScreenWindow* window;
-
-    explicit LoggedScreen(int number) : window(registry.ensure(number)) { runtime.show(window); }
-    void type(const QString& name, const QString& text) {
-        QTest::keyClicks(window->field(name), text);
-    }
-    void click(const QString& name) {
-        QWidget* b = window->control(name);
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-    }
-};
-
-QStringList inputFields(int screen) {
-    switch (screen) {
-        case 5:
-            return {"Text2", "Text3",  "Text5",  "Text6", "Text8",
-                    "Text9", "Text11", "Text12", "Text13"};
-        case 13:
-            return {"Text2", "Text3", "Text5", "Text6", "Text8", "Text9", "Text11"};
-        default:
-            return {"Text1", "Text2", "Text5", "Text6"};
-    }
-}
-
-}  // namespace
 
 class LiquidityTest : public QObject {
     Q_OBJECT
@@ -103,15 +15,8 @@ class LiquidityTest : public QObject {
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void formulas_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("expected");
-        auto row = [](const char* name, int screen, QStringList typed, const char* button,
-                      const char* expected) {
-            QTest::newRow(name) << screen << typed << QString::fromLatin1(button)
-                                << QString::fromLatin1(expected);
-        };
+        formulaColumns();
+        const auto row = formulaRow;
         // Form5
         row("CNT negative", 5, {"Text2=45000", "Text3=60000"}, "Command2", "-15000");
         row("CNT swapped", 5, {"Text2=60000", "Text3=45000"}, "Command2", "15000");
@@ -172,7 +77,7 @@ class LiquidityTest : public QObject {
         QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
         // A formula only reads: every typed text stays as it was.
         for (const QString& entry : typed)
-            QCOMPARE(d.text(screen, entry.section(u'=', 0, 0)), entry.section(u'=', 1));
+            QCOMPARE(d.text(screen, fieldOf(entry)), textOf(entry));
         QCOMPARE(d.visibleScreen(), screen);
     }
 
@@ -230,9 +135,7 @@ class LiquidityTest : public QObject {
         const QStringList fields = inputFields(screen);
         // One field left empty: it gets its blank too.
         for (const QString& name : fields.mid(1)) s.type(name, QStringLiteral("12,5 x"));
-        QStringList explanations;
-        for (auto* box : s.window->findChildren<QPlainTextEdit*>())
-            explanations << box->toPlainText();
+        const QStringList before = explanations(s.window);
         s.runtime.log.clear();
         s.click(button);
         QStringList expected;
@@ -240,9 +143,7 @@ class LiquidityTest : public QObject {
         QCOMPARE(s.runtime.log, expected);
         for (const QString& name : fields)
             QCOMPARE(s.window->field(name)->text(), QStringLiteral(" "));
-        QStringList after;
-        for (auto* box : s.window->findChildren<QPlainTextEdit*>()) after << box->toPlainText();
-        QCOMPARE(after, explanations);
+        QCOMPARE(explanations(s.window), before);
         QVERIFY(s.runtime.take().isEmpty());
     }
 
@@ -281,7 +182,7 @@ class LiquidityTest : public QObject {
         d.click(screen, clear);
         typeAll(d, screen, typed);
         for (const QString& entry : typed)  // the figure joins the blank
-            QCOMPARE(d.text(screen, entry.section(u'=', 0, 0)), u' ' + entry.section(u'=', 1));
+            QCOMPARE(d.text(screen, fieldOf(entry)), u' ' + textOf(entry));
         d.runtime.take();
         d.click(screen, button);
         const auto events = d.runtime.take();
@@ -291,17 +192,11 @@ class LiquidityTest : public QObject {
     void text13FollowsTheRiBlockInFocus() {
         Driver d;
         walk(d, roadTo(5));
-        QWidget* form5 = d.screen(5);
-        form5->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form5));
+        QVERIFY(activated(d.screen(5)));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
         d.type(5, QStringLiteral("Text12"), QString());
-        QStringList seen;
-        for (int i = 0; i < 5; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(seen, (QStringList{"Command5", "Text13", "Command6", "Command7", "Command1"}));
+        QCOMPARE(tabbed(5),
+                 (QStringList{"Command5", "Text13", "Command6", "Command7", "Command1"}));
     }
 
     void keyboardRightAfterOpening_data() {
@@ -315,9 +210,7 @@ class LiquidityTest : public QObject {
         QFETCH(QString, focused);
         Driver d;
         walk(d, roadTo(screen));
-        QWidget* window = d.screen(screen);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activated(d.screen(screen)));
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
         d.runtime.take();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -3,34 +3,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/testmain.h"
-
-using Step = QPair<int, QString>;
-using Path = QList<Step>;
-Q_DECLARE_METATYPE(Path)
-
-namespace {
-
-// The clicks that lead from start-up to each screen.
-Path roadTo(int screen) {
-    const Path toIndex{{1, "Command1"}};
-    switch (screen) {
-        case 1: return {};
-        case 2: return toIndex;
-        case 12: return roadTo(4) + Path{{4, "Command6"}};
-        case 13: return roadTo(5) + Path{{5, "Command7"}};
-        case 14: return roadTo(13) + Path{{13, "Command8"}};
-        case 15: return {{1, "Command3"}};
-        default: return toIndex + Path{{2, QStringLiteral("Command%1").arg(screen - 2)}};
-    }
-}
-
-void walk(Driver& d, const Path& path) {
-    for (const auto& [screen, button] : path) d.click(screen, button);
-}
-
-}  // namespace
 
 class NavigationTest : public QObject {
     Q_OBJECT
@@ -184,15 +159,9 @@ private slots:
     void tabFollowsTheFocusIndexesAndWraps() {
         Driver d;
         walk(d, roadTo(2));
-        QWidget* index = d.screen(2);
-        index->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(index));
+        QVERIFY(activated(d.screen(2)));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
-        QStringList seen;
-        for (int i = 0; i < 11; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
-        }
+        const QStringList seen = tabbed(11);
         QCOMPARE(seen.first(), QStringLiteral("Command2"));
         QCOMPARE(seen[8], QStringLiteral("Command10"));
         QCOMPARE(seen[9], QStringLiteral("Command1"));  // from the highest back to the lowest
@@ -205,15 +174,11 @@ private slots:
     void enterAndSpacePressTheFocusedButton() {
         Driver d;
         walk(d, roadTo(11));
-        QWidget* form11 = d.screen(11);
-        form11->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form11));
+        QVERIFY(activated(d.screen(11)));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(d.visibleScreen(), 2);
-        QWidget* index = d.screen(2);
-        index->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(index));
+        QVERIFY(activated(d.screen(2)));
         // The index comes back with the focus where it was when it was hidden.
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command9"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -227,23 +192,17 @@ private slots:
         QCOMPARE(d.screen(14)->focusWidget()->objectName(), QStringLiteral("Command7"));
         d.type(14, "Text1", "120");
         d.click(14, "Command2");  // Back, with the mouse: the focus is on Back now
-        QWidget* form13 = d.screen(13);
-        form13->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form13));
+        QVERIFY(activated(d.screen(13)));
         d.screen(13)->control("Command8")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // NEXT by the keyboard
         QCOMPARE(d.visibleScreen(), 14);
-        QWidget* form14 = d.screen(14);
-        form14->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form14));
+        QVERIFY(activated(d.screen(14)));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
         // A held Enter repeats; the repeats press nothing on the screen it opened.
         QTest::keyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Return,
                         Qt::NoModifier, 0);
         QCOMPARE(d.visibleScreen(), 13);
-        QWidget* again = d.screen(13);
-        again->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(again));
+        QVERIFY(activated(d.screen(13)));
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(QApplication::focusWidget(), &repeat);
         QCOMPARE(d.visibleScreen(), 13);

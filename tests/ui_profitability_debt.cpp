@@ -4,106 +4,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QTest>
 
-#include "screens/catalogue.h"
+#include "support/cases.h"
 #include "support/driver.h"
 #include "support/testmain.h"
-
-using Path = QList<QPair<int, QString>>;
-
-namespace {
-
-// The clicks that lead from start-up to one of the three screens.
-Path roadTo(int screen) {
-    switch (screen) {
-        case 3:
-            return {{1, "Command1"}, {2, "Command1"}};
-        case 4:
-            return {{1, "Command1"}, {2, "Command2"}};
-        default:
-            return {{1, "Command1"}, {2, "Command2"}, {4, "Command6"}};
-    }
-}
-
-void walk(Driver& d, const Path& path) {
-    for (const auto& [screen, button] : path) d.click(screen, button);
-}
-
-// Typed fields written "Text2=250"; what follows the '=' is typed as it stands, blanks included.
-void typeAll(Driver& d, int screen, const QStringList& typed) {
-    for (const QString& entry : typed)
-        d.type(screen, entry.section(u'=', 0, 0), entry.section(u'=', 1));
-}
-
-// A recorded event as the tables write it: the prompt, or "#type", "#zero", and "#fail" for zero
-// divided by zero, which may be reported under either arithmetic kind.
-bool matches(const RecordingRuntime::Event& e, const QString& expected) {
-    using K = runtime::FailureKind;
-    if (!expected.startsWith(u'#'))
-        return e.kind == RecordingRuntime::Event::Message && e.text == expected;
-    if (e.kind != RecordingRuntime::Event::Failure) return false;
-    if (expected == u"#type") return e.failure == K::TypeMismatch;
-    if (expected == u"#zero") return e.failure == K::DivisionByZero;
-    return e.failure == K::DivisionByZero || e.failure == K::Overflow;
-}
-
-QString describe(const QVector<RecordingRuntime::Event>& events) {
-    QStringList parts;
-    for (const auto& e : events) parts << QStringLiteral("[%1 %2]").arg(int(e.kind)).arg(e.text);
-    return parts.join(u' ');
-}
-
-// A runtime that also logs each read and write of an input field, in order.
-class LoggingRuntime : public RecordingRuntime {
-  public:
-    mutable QStringList log;
-    QString text(const QLineEdit* field) const override {
-        log << QStringLiteral("read ") + field->objectName();
-        return RecordingRuntime::text(field);
-    }
-    void setText(QLineEdit* field, const QString& text) override {
-        log << QStringLiteral("write ") + field->objectName();
-        RecordingRuntime::setText(field, text);
-    }
-};
-
-// One screen opened straight from its description over the logging runtime.
-struct LoggedScreen {
-    LoggingRuntime runtime;
-    shell::ScreenRegistry registry{runtime, screens::screen};
-    model::ScreenWindow* window;
-
-    explicit LoggedScreen(int number) : window(registry.ensure(number)) { runtime.show(window); }
-    void type(const QString& name, const QString& text) {
-        QTest::keyClicks(window->field(name), text);
-    }
-    void click(const QString& name) {
-        QWidget* b = window->control(name);
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-    }
-};
-
-QStringList inputFields(int screen) {
-    switch (screen) {
-        case 3:
-            return {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8"};
-        case 4:
-            return {"Text2", "Text3", "Text7", "Text8", "Text10", "Text11"};
-        default:
-            return {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text10", "Text11"};
-    }
-}
-
-QStringList explanations(QWidget* window) {
-    QStringList texts;
-    for (auto* box : window->findChildren<QPlainTextEdit*>())
-        texts << box->objectName() + box->toPlainText();
-    return texts;
-}
-
-}  // namespace
 
 class ProfitabilityDebtTest : public QObject {
     Q_OBJECT
@@ -111,15 +16,8 @@ class ProfitabilityDebtTest : public QObject {
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void formulas_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("expected");
-        auto row = [](const char* name, int screen, QStringList typed, const char* button,
-                      const char* expected) {
-            QTest::newRow(name) << screen << typed << QString::fromLatin1(button)
-                                << QString::fromUtf8(expected);
-        };
+        formulaColumns();
+        const auto row = formulaRow;
         // Form3
         row("RE", 3, {"Text2=250", "Text3=400"}, "Command2", "0.625");
         row("RE equal figures", 3, {"Text2=400", "Text3=400"}, "Command2", "1");
@@ -179,7 +77,7 @@ class ProfitabilityDebtTest : public QObject {
         QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
         // A formula only reads: every typed text stays as it was, and the screen stays.
         for (const QString& entry : typed)
-            QCOMPARE(d.text(screen, entry.section(u'=', 0, 0)), entry.section(u'=', 1));
+            QCOMPARE(d.text(screen, fieldOf(entry)), textOf(entry));
         QCOMPARE(d.visibleScreen(), screen);
     }
 
@@ -347,9 +245,7 @@ class ProfitabilityDebtTest : public QObject {
         QFETCH(QString, focused);
         Driver d;
         walk(d, roadTo(screen));
-        QWidget* window = d.screen(screen);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activated(d.screen(screen)));
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
         d.runtime.take();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -381,16 +277,9 @@ class ProfitabilityDebtTest : public QObject {
         QFETCH(QStringList, next);
         Driver d;
         walk(d, roadTo(screen));
-        QWidget* window = d.screen(screen);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activated(d.screen(screen)));
         d.control(screen, from)->setFocus(Qt::MouseFocusReason);
-        QStringList seen;
-        for (qsizetype i = 0; i < next.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(seen, next);
+        QCOMPARE(tabbed(int(next.size())), next);
     }
 
     void figuresStayWhileTheUserIsAway() {

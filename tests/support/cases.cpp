@@ -1,0 +1,143 @@
+#include "support/cases.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "screens/catalogue.h"
+
+QString indexButtonFor(int screen) { return QStringLiteral("Command%1").arg(screen - 2); }
+
+Path roadTo(int screen) {
+    const Path toIndex{{1, "Command1"}};
+    switch (screen) {
+        case 1: return {};
+        case 2: return toIndex;
+        case 12: return roadTo(4) + Path{{4, "Command6"}};
+        case 13: return roadTo(5) + Path{{5, "Command7"}};
+        case 14: return roadTo(13) + Path{{13, "Command8"}};
+        case 15: return {{1, "Command3"}};
+        default: return toIndex + Path{{2, indexButtonFor(screen)}};
+    }
+}
+
+void walk(Driver& d, const Path& path) {
+    for (const auto& [screen, button] : path) d.click(screen, button);
+}
+
+void open(Driver& d, int screen) {
+    walk(d, roadTo(screen));
+    QCOMPARE(d.visibleScreen(), screen);
+    d.runtime.take();  // the resolution notice
+}
+
+QString fieldOf(const QString& entry) { return entry.section(u'=', 0, 0); }
+
+QString textOf(const QString& entry) { return entry.section(u'=', 1); }
+
+void typeAll(Driver& d, int screen, const QStringList& entries) {
+    for (const QString& entry : entries) d.type(screen, fieldOf(entry), textOf(entry));
+}
+
+void formulaColumns() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+}
+
+void formulaRow(const char* name, int screen, const QStringList& typed, const char* button,
+                const char* expected) {
+    QTest::newRow(name) << screen << typed << QString::fromLatin1(button)
+                        << QString::fromUtf8(expected);
+}
+
+bool matches(const RecordingRuntime::Event& e, const QString& expected) {
+    using K = runtime::FailureKind;
+    if (!expected.startsWith(u'#'))
+        return e.kind == RecordingRuntime::Event::Message && e.text == expected;
+    if (e.kind != RecordingRuntime::Event::Failure) return false;
+    if (expected == u"#type") return e.failure == K::TypeMismatch;
+    if (expected == u"#zero") return e.failure == K::DivisionByZero;
+    if (expected == u"#overflow") return e.failure == K::Overflow;
+    return e.failure == K::DivisionByZero || e.failure == K::Overflow;
+}
+
+QString describe(const QVector<RecordingRuntime::Event>& events) {
+    QStringList parts;
+    for (const auto& e : events) parts << QStringLiteral("[%1 %2]").arg(int(e.kind)).arg(e.text);
+    return parts.join(u' ');
+}
+
+QString LoggingRuntime::text(const QLineEdit* field) const {
+    log << QStringLiteral("read ") + field->objectName();
+    return RecordingRuntime::text(field);
+}
+
+void LoggingRuntime::setText(QLineEdit* field, const QString& text) {
+    log << QStringLiteral("write ") + field->objectName();
+    RecordingRuntime::setText(field, text);
+}
+
+QStringList LoggingRuntime::reads() const {
+    const QString prefix = QStringLiteral("read ");
+    QStringList names;
+    for (const QString& entry : log)
+        if (entry.startsWith(prefix)) names << entry.mid(prefix.size());
+    return names;
+}
+
+LoggedScreen::LoggedScreen(int number)
+    : registry(runtime, screens::screen), window(registry.ensure(number)) {
+    runtime.show(window);
+}
+
+void LoggedScreen::type(const QString& name, const QString& text) {
+    QTest::keyClicks(window->field(name), text);
+}
+
+void LoggedScreen::click(const QString& name) {
+    QWidget* b = window->control(name);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+}
+
+QStringList inputFields(int screen) {
+    switch (screen) {
+        case 3: return {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8"};
+        case 4: return {"Text2", "Text3", "Text7", "Text8", "Text10", "Text11"};
+        case 5:
+            return {"Text2", "Text3", "Text5", "Text6", "Text8", "Text9", "Text11", "Text12",
+                    "Text13"};
+        case 12:
+            return {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text10", "Text11"};
+        case 13: return {"Text2", "Text3", "Text5", "Text6", "Text8", "Text9", "Text11"};
+        case 14: return {"Text1", "Text2", "Text5", "Text6"};
+        default: qFatal("no list of input fields for screen %d", screen);
+    }
+}
+
+QList<QLineEdit*> fieldsOf(QWidget* window) {
+    return window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+}
+
+QStringList explanations(QWidget* window) {
+    QStringList texts;
+    for (auto* box : window->findChildren<QPlainTextEdit*>())
+        texts << box->objectName() + box->toPlainText();
+    return texts;
+}
+
+bool activated(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+QStringList tabbed(int presses) {
+    QStringList seen;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    return seen;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "shell/registry.h"
+#include "support/driver.h"
+#include "support/recordingruntime.h"
+
+class QLineEdit;
+class QWidget;
+
+// A click on the way to a screen: the screen's number and the button's name.
+using Step = QPair<int, QString>;
+using Path = QList<Step>;
+Q_DECLARE_METATYPE(Path)
+
+// The index button that opens a group's screen (3 to 11).
+QString indexButtonFor(int screen);
+// The clicks that lead from start-up to a screen.
+Path roadTo(int screen);
+// Clicks the buttons of a path in order.
+void walk(Driver& d, const Path& path);
+// Walks from start-up to a screen, checks that it alone is shown, and drops the notice on the way.
+void open(Driver& d, int screen);
+
+// The field of an entry written "Text2=45000".
+QString fieldOf(const QString& entry);
+// The text of an entry written "Text2=45000": all after the first '=', blanks included.
+QString textOf(const QString& entry);
+// Types each "Field=text" entry into its field of a screen, the text as it stands.
+void typeAll(Driver& d, int screen, const QStringList& entries);
+
+// Declares a formula table's columns: screen, typed entries, button and expected event.
+void formulaColumns();
+// Adds one row to a table declared by formulaColumns().
+void formulaRow(const char* name, int screen, const QStringList& typed, const char* button,
+                const char* expected);
+
+// A recorded event as the tables write it: the prompt, or "#type", "#zero", "#overflow", and
+// "#fail" for zero divided by zero, which may be reported under either arithmetic kind.
+bool matches(const RecordingRuntime::Event& e, const QString& expected);
+// The events written out, for the message of a failed check.
+QString describe(const QVector<RecordingRuntime::Event>& events);
+
+// A runtime that also logs each read ("read Text2") and write ("write Text2") of an input field.
+class LoggingRuntime : public RecordingRuntime {
+public:
+    mutable QStringList log;
+    QString text(const QLineEdit* field) const override;
+    void setText(QLineEdit* field, const QString& text) override;
+    // The names of the fields read, in order, the writes left out.
+    QStringList reads() const;
+};
+
+// One screen opened straight from its description over the logging runtime.
+struct LoggedScreen {
+    LoggingRuntime runtime;
+    shell::ScreenRegistry registry;
+    model::ScreenWindow* window;
+
+    explicit LoggedScreen(int number);
+    // Types the keys into a field without clicking it first.
+    void type(const QString& name, const QString& text);
+    // Clicks a control with the mouse, in the middle of its face.
+    void click(const QString& name);
+};
+
+// The names of the input fields of screens 3, 4, 5, 12, 13 and 14, in the order of their numbers.
+QStringList inputFields(int screen);
+// A screen's input fields, in the order the screen built them.
+QList<QLineEdit*> fieldsOf(QWidget* window);
+// Each explanation box of a screen: its name followed by its text.
+QStringList explanations(QWidget* window);
+
+// Activates a screen's window and waits until it is active; false when it never became so.
+bool activated(QWidget* window);
+// Presses Tab on the focused control so many times; the name focused after each press.
+QStringList tabbed(int presses);
