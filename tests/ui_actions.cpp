@@ -16,8 +16,11 @@ namespace {
 
 // A small calculator screen: two fields, a quotient, a percentage and a clear button.
 shell::Screen calculator(int) {
-    WindowDesc window{.name = "Form1", .caption = "Prueba", .clientWidth = 6000,
-                      .clientHeight = 3000, .closeBox = true};
+    WindowDesc window{.name = "Form1",
+                      .caption = "Prueba",
+                      .clientWidth = 6000,
+                      .clientHeight = 3000,
+                      .closeBox = true};
     std::vector<ControlDesc> controls = {
         button("Command1", {3000, 300, 2400, 495}, 0, "Q = Text1 / Text2"),
         button("Command2", {3000, 900, 2400, 495}, 1, "P"),
@@ -59,7 +62,7 @@ using Event = RecordingRuntime::Event;
 
 class ActionsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void formulaClickShowsOneResultAndChangesNothing() {

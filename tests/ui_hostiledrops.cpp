@@ -66,14 +66,22 @@ QByteArray enormous(const char* format) {
     }
     if (f == "png") {
         QByteArray b = png();
-        b[16] = 0; b[17] = 0; b[18] = char(0xEA); b[19] = 0x60;  // width 60000, big-endian
-        b[20] = 0; b[21] = 0; b[22] = char(0xEA); b[23] = 0x60;
+        b[16] = 0;
+        b[17] = 0;
+        b[18] = char(0xEA);
+        b[19] = 0x60;  // width 60000, big-endian
+        b[20] = 0;
+        b[21] = 0;
+        b[22] = char(0xEA);
+        b[23] = 0x60;
         return b;  // its header checksum no longer matches either
     }
     QByteArray b = asset("credits.jpg");  // the frame header carries height then width
     const qsizetype sof = b.indexOf("\xFF\xC0");
-    b[sof + 5] = char(0xEA); b[sof + 6] = 0x60;
-    b[sof + 7] = char(0xEA); b[sof + 8] = 0x60;
+    b[sof + 5] = char(0xEA);
+    b[sof + 6] = 0x60;
+    b[sof + 7] = char(0xEA);
+    b[sof + 8] = 0x60;
     return b;
 }
 
@@ -99,7 +107,7 @@ bool drop(QWidget* target, QMimeData* data) {
 
 class HostileDropsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void refusedFiles_data() {
         QTest::addColumn<QByteArray>("bytes");
         for (const char* name : {"collage.jpg", "stars.gif", "paper.bmp"}) {

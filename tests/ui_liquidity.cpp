@@ -76,8 +76,7 @@ class LiquidityTest : public QObject {
         const auto events = d.runtime.take();
         QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
         // A formula only reads: every typed text stays as it was.
-        for (const QString& entry : typed)
-            QCOMPARE(d.text(screen, fieldOf(entry)), textOf(entry));
+        for (const QString& entry : typed) QCOMPARE(d.text(screen, fieldOf(entry)), textOf(entry));
         QCOMPARE(d.visibleScreen(), screen);
     }
 

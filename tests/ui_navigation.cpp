@@ -9,7 +9,7 @@
 
 class NavigationTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startShowsOnlyWelcome() {
         Driver d;
         QCOMPARE(d.registry().existing(), std::vector<int>{1});
@@ -199,8 +199,8 @@ private slots:
         QVERIFY(activated(d.screen(14)));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
         // A held Enter repeats; the repeats press nothing on the screen it opened.
-        QTest::keyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Return,
-                        Qt::NoModifier, 0);
+        QTest::keyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier,
+                        0);
         QCOMPARE(d.visibleScreen(), 13);
         QVERIFY(activated(d.screen(13)));
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);

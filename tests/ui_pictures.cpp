@@ -10,7 +10,7 @@
 
 class PicturesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyPictureDecodes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("format");
@@ -23,15 +23,24 @@ private slots:
             int w, h, frames;
             bool seeThrough;
         } pictures[] = {
-            {"enter.gif", "gif", 130, 40, 8, false},    {"exit.gif", "gif", 82, 40, 10, false},
-            {"credits.jpg", "jpeg", 84, 28, 1, false},  {"collage.jpg", "jpeg", 282, 214, 1, false},
-            {"house.gif", "gif", 61, 75, 8, false},     {"banknotes.jpg", "jpeg", 1162, 1390, 1, false},
-            {"eraser.gif", "gif", 131, 53, 5, true},    {"back.gif", "gif", 100, 100, 1, true},
-            {"next.gif", "gif", 165, 166, 1, true},     {"hatched.gif", "gif", 200, 100, 1, false},
-            {"divider.gif", "gif", 550, 15, 4, true},   {"moneyman.gif", "gif", 90, 140, 10, false},
-            {"spheres.jpg", "jpeg", 1024, 768, 1, false}, {"wood.jpg", "jpeg", 1023, 768, 1, false},
-            {"paper.bmp", "bmp", 534, 400, 1, false},   {"swirl.jpg", "jpeg", 1024, 768, 1, false},
-            {"pockets.gif", "gif", 80, 107, 6, false},  {"stars.gif", "gif", 150, 150, 8, false},
+            {"enter.gif", "gif", 130, 40, 8, false},
+            {"exit.gif", "gif", 82, 40, 10, false},
+            {"credits.jpg", "jpeg", 84, 28, 1, false},
+            {"collage.jpg", "jpeg", 282, 214, 1, false},
+            {"house.gif", "gif", 61, 75, 8, false},
+            {"banknotes.jpg", "jpeg", 1162, 1390, 1, false},
+            {"eraser.gif", "gif", 131, 53, 5, true},
+            {"back.gif", "gif", 100, 100, 1, true},
+            {"next.gif", "gif", 165, 166, 1, true},
+            {"hatched.gif", "gif", 200, 100, 1, false},
+            {"divider.gif", "gif", 550, 15, 4, true},
+            {"moneyman.gif", "gif", 90, 140, 10, false},
+            {"spheres.jpg", "jpeg", 1024, 768, 1, false},
+            {"wood.jpg", "jpeg", 1023, 768, 1, false},
+            {"paper.bmp", "bmp", 534, 400, 1, false},
+            {"swirl.jpg", "jpeg", 1024, 768, 1, false},
+            {"pockets.gif", "gif", 80, 107, 6, false},
+            {"stars.gif", "gif", 150, 150, 8, false},
             {"arrow.jpg", "jpeg", 200, 150, 1, false},
         };
         for (const auto& p : pictures)
@@ -86,7 +95,8 @@ private slots:
         parent.resize(200, 200);
         model::FormButton button(QString(), &parent);
         button.setGeometry(0, 0, 113, 65);
-        button.setGraphical(QColor(0xC0, 0xC0, 0xFF), model::Pictures::get(QStringLiteral("back.gif")));
+        button.setGraphical(QColor(0xC0, 0xC0, 0xFF),
+                            model::Pictures::get(QStringLiteral("back.gif")));
         model::ImageView view(model::Pictures::get(QStringLiteral("divider.gif")), true, &parent);
         view.setGeometry(0, 100, 200, 15);
         parent.setAutoFillBackground(true);

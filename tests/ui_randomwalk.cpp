@@ -15,9 +15,34 @@
 namespace {
 
 const QStringList kTexts = {
-    "250", "0", "-150", " 80 ", "2.5", "2,5", "1e5", "1e400", "abc", "12abc", " ", "", "+7",
-    "\u2212" "5", "\u0661\u0662\u0663", "\uff11\uff12", "1 234", "1.234,5", "1'234", "NaN",
-    "inf", "0.000001", "999999999999999999999", "%", "¡¡", "ñ", "3\u00a0000",
+    "250",
+    "0",
+    "-150",
+    " 80 ",
+    "2.5",
+    "2,5",
+    "1e5",
+    "1e400",
+    "abc",
+    "12abc",
+    " ",
+    "",
+    "+7",
+    "\u2212"
+    "5",
+    "\u0661\u0662\u0663",
+    "\uff11\uff12",
+    "1 234",
+    "1.234,5",
+    "1'234",
+    "NaN",
+    "inf",
+    "0.000001",
+    "999999999999999999999",
+    "%",
+    "¡¡",
+    "ñ",
+    "3\u00a0000",
 };
 
 // What a screen's buttons do, from its declaration.
@@ -30,7 +55,8 @@ const Buttons& buttonsOf(int screen) {
     auto it = cache.find(screen);
     if (it == cache.end()) {
         Buttons b;
-        for (const auto& a : screens::screen(screen).actions) b.byName.insert(shell::buttonOf(a), a);
+        for (const auto& a : screens::screen(screen).actions)
+            b.byName.insert(shell::buttonOf(a), a);
         it = cache.emplace(screen, std::move(b)).first;
     }
     return it->second;
@@ -40,7 +66,7 @@ const Buttons& buttonsOf(int screen) {
 
 class RandomWalkTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void longWalkKeepsEveryScreenWhole() {
         QRandomGenerator random(1027);
         auto d = std::make_unique<Driver>();
@@ -79,7 +105,8 @@ private slots:
                 QVERIFY2(f->text().endsWith(text), qPrintable(where + ": typed text not shown"));
             } else if (choice < 42 && screen->hasCloseBox()) {
                 screen->close();
-                QVERIFY2(d->runtime.ended, qPrintable(where + ": close box left the program running"));
+                QVERIFY2(d->runtime.ended,
+                         qPrintable(where + ": close box left the program running"));
                 QCOMPARE(d->registry().instance(current), nullptr);
                 restart();
                 continue;
@@ -102,7 +129,8 @@ private slots:
                     QVERIFY(events[0].kind != RecordingRuntime::Event::End);
                 } else if (const auto* clear = std::get_if<actions::ClearList>(&action)) {
                     QVERIFY(events.isEmpty());
-                    for (const QString& f : clear->fields) typed[{current, f}] = QStringLiteral(" ");
+                    for (const QString& f : clear->fields)
+                        typed[{current, f}] = QStringLiteral(" ");
                 } else if (const auto* nav = std::get_if<shell::Navigate>(&action)) {
                     QCOMPARE(events.size(), nav->resolutionNotice ? 1 : 0);
                     shown.insert(nav->target);

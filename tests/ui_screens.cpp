@@ -21,7 +21,7 @@ const T* as(const shell::Action& a) {
 
 class ScreensTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyScreen_data() {
         QTest::addColumn<int>("number");
         for (int n = 1; n <= 15; ++n) QTest::addRow("Form%d", n) << n;
@@ -83,7 +83,8 @@ private slots:
         QWidget* first = nullptr;
         int lowest = INT_MAX;
         for (const auto& c : screen.desc.controls)
-            if (c.kind != model::Kind::Label && c.kind != model::Kind::Image && c.focusIndex < lowest) {
+            if (c.kind != model::Kind::Label && c.kind != model::Kind::Image &&
+                c.focusIndex < lowest) {
                 lowest = c.focusIndex;
                 first = window->control(c.name);
             }

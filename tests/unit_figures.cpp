@@ -11,7 +11,7 @@ using runtime::textToFigure;
 
 class FiguresTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void textToFigure_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
@@ -106,7 +106,8 @@ private slots:
             for (double f : figures) {
                 const auto back = runtime::textToFigure(runtime::figureToText(f, locale), locale);
                 QVERIFY(back.has_value());
-                QCOMPARE(*back, std::strtod(QString::number(f, 'g', 15).toLatin1().constData(), nullptr));
+                QCOMPARE(*back,
+                         std::strtod(QString::number(f, 'g', 15).toLatin1().constData(), nullptr));
             }
         }
     }

@@ -50,7 +50,7 @@ Run run(const Formula& f, const Fields& fields, const QLocale& locale = QLocale(
 
 class FormulaTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void evaluate_data() {
         QTest::addColumn<QString>("shape");
         QTest::addColumn<Fields>("fields");
@@ -128,8 +128,8 @@ private slots:
     }
 
     void expressionsNameExactlyTheirInputs() {
-        for (const char* s : {"a/b", "a-b", "(a-b)/c", "a/(b+c)", "(a-b)/(c-d)", "(a+b)+c",
-                              "360/a", "MB"}) {
+        for (const char* s :
+             {"a/b", "a-b", "(a-b)/c", "a/(b+c)", "(a-b)/(c-d)", "(a+b)+c", "360/a", "MB"}) {
             const Formula f = shape(QString::fromLatin1(s));
             QStringList names = f.expression->names();
             QStringList inputs = f.inputs;

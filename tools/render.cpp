@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "model/fonts.h"
+#include "runtime/qtruntime.h"
 #include "screens/catalogue.h"
 #include "shell/registry.h"
-#include "runtime/qtruntime.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

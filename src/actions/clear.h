@@ -15,7 +15,7 @@ struct ClearList {
 ClearList clearList(const char* button, QStringList fields);
 
 // Writes a single blank, never the empty text, into each listed field in order.
-void runClear(const ClearList& list, const std::function<void(const QString& field,
-                                                               const QString& text)>& write);
+void runClear(const ClearList& list,
+              const std::function<void(const QString& field, const QString& text)>& write);
 
 }  // namespace actions

@@ -20,7 +20,7 @@ using Op = Node::Op;
 
 // A recursive-descent reader of the expression text.
 class Parser {
-public:
+  public:
     explicit Parser(const QString& text) : m_text(text) {}
 
     std::unique_ptr<Node> parse() {
@@ -30,14 +30,17 @@ public:
         return root;
     }
 
-private:
+  private:
     std::unique_ptr<Node> sum() {
         auto node = product();
         for (;;) {
             skipBlanks();
-            if (peek('+')) node = binary(Op::Add, std::move(node), product());
-            else if (peek('-')) node = binary(Op::Subtract, std::move(node), product());
-            else return node;
+            if (peek('+'))
+                node = binary(Op::Add, std::move(node), product());
+            else if (peek('-'))
+                node = binary(Op::Subtract, std::move(node), product());
+            else
+                return node;
         }
     }
 
@@ -45,9 +48,12 @@ private:
         auto node = operand();
         for (;;) {
             skipBlanks();
-            if (peek('*')) node = binary(Op::Multiply, std::move(node), operand());
-            else if (peek('/')) node = binary(Op::Divide, std::move(node), operand());
-            else return node;
+            if (peek('*'))
+                node = binary(Op::Multiply, std::move(node), operand());
+            else if (peek('/'))
+                node = binary(Op::Divide, std::move(node), operand());
+            else
+                return node;
         }
     }
 
@@ -108,17 +114,26 @@ double eval(const Node& n, const QHash<QString, double>& fields, Expression::Out
     const double b = eval(*n.right, fields, out);
     double r = 0;
     switch (n.op) {
-        case Op::Add: r = a + b; break;
-        case Op::Subtract: r = a - b; break;
-        case Op::Multiply: r = a * b; break;
+        case Op::Add:
+            r = a + b;
+            break;
+        case Op::Subtract:
+            r = a - b;
+            break;
+        case Op::Multiply:
+            r = a * b;
+            break;
         case Op::Divide:
             if (b == 0 && !std::isnan(a)) {
-                if (a == 0) out.invalid = true;
-                else out.divisionByZero = true;
+                if (a == 0)
+                    out.invalid = true;
+                else
+                    out.divisionByZero = true;
             }
             r = a / b;
             break;
-        default: break;
+        default:
+            break;
     }
     // What IEEE arithmetic would flag: an infinite result from finite operands is an overflow
     // (unless it came from a division by zero), a NaN from non-NaN operands is invalid.

@@ -14,7 +14,7 @@ namespace actions {
 // + - * / and parentheses, equal ranks from left to right. It is evaluated in IEEE doubles,
 // one rounded operation at a time, and the floating-point failures of every step are noted.
 class Expression {
-public:
+  public:
     // Parses the text; an expression the screens cannot mean is a programming fault and throws.
     explicit Expression(const QString& text);
     ~Expression();
@@ -37,7 +37,7 @@ public:
 
     struct Node;
 
-private:
+  private:
     QString m_text;
     std::unique_ptr<Node> m_root;
 };

@@ -42,7 +42,8 @@ FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const T
     const Expression::Outcome result = formula.expression->evaluate(figures);
     if (const auto failure = result.failure()) return {{}, failure};
     QString prompt = toText(result.value);
-    if (formula.form == ResultForm::Percentage) prompt = runtime::Runtime::join(prompt, QStringLiteral("%"));
+    if (formula.form == ResultForm::Percentage)
+        prompt = runtime::Runtime::join(prompt, QStringLiteral("%"));
     return {prompt, std::nullopt};
 }
 

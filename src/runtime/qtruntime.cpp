@@ -22,7 +22,9 @@ void QtRuntime::end() {
     QCoreApplication::exit(0);
 }
 
-void QtRuntime::messageBox(const QString& prompt) { showBox(prompt, QMessageBox::NoIcon); }
+void QtRuntime::messageBox(const QString& prompt) {
+    showBox(prompt, QMessageBox::NoIcon);
+}
 
 void QtRuntime::failureReport(FailureKind kind) {
     showBox(failureMessage(kind), QMessageBox::Warning);

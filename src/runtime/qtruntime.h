@@ -6,7 +6,7 @@ namespace runtime {
 
 // The runtime of the real program: real modal message boxes, and an end that quits Qt.
 class QtRuntime : public Runtime {
-public:
+  public:
     void end() override;
     void messageBox(const QString& prompt) override;
     void failureReport(FailureKind kind) override;

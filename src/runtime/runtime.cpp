@@ -13,16 +13,24 @@ void Runtime::show(QWidget* screen) {
     screen->activateWindow();
 }
 
-void Runtime::hide(QWidget* screen) { screen->hide(); }
+void Runtime::hide(QWidget* screen) {
+    screen->hide();
+}
 
-QString Runtime::text(const QLineEdit* field) const { return field->text(); }
+QString Runtime::text(const QLineEdit* field) const {
+    return field->text();
+}
 
-void Runtime::setText(QLineEdit* field, const QString& text) { field->setText(text); }
+void Runtime::setText(QLineEdit* field, const QString& text) {
+    field->setText(text);
+}
 
 std::optional<double> Runtime::textToFigure(const QString& text) const {
     return runtime::textToFigure(text);
 }
 
-QString Runtime::figureToText(double figure) const { return runtime::figureToText(figure); }
+QString Runtime::figureToText(double figure) const {
+    return runtime::figureToText(figure);
+}
 
 }  // namespace runtime

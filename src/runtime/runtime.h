@@ -13,7 +13,7 @@ namespace runtime {
 // The services that actions take from the platform: windows, fields, message boxes, numbers.
 // Tests replace the blocking parts (message boxes, ending) with recording ones.
 class Runtime {
-public:
+  public:
     virtual ~Runtime() = default;
 
     // Shows a screen with no owner and returns at once; it becomes the active window.

@@ -46,7 +46,19 @@ Screen form10() {
     const Font kHeading = font("Forte", 24);
     const Color kWhite = rgb(0xFFFFFF);
     WindowDesc window{
-        .name = u"Form10"_s, .caption = blanks(36, u"Estudio del ciclo económico"_s), .clientWidth = 17250, .clientHeight = 9810, .storedLeft = -570, .storedTop = 180, .startUp = StartUp::Manual, .frame = Frame::SizableTool, .closeBox = true, .minMaxBoxes = false, .movable = false, .taskbarButton = false, .background = kButtonFace,
+        .name = u"Form10"_s,
+        .caption = blanks(36, u"Estudio del ciclo económico"_s),
+        .clientWidth = 17250,
+        .clientHeight = 9810,
+        .storedLeft = -570,
+        .storedTop = 180,
+        .startUp = StartUp::Manual,
+        .frame = Frame::SizableTool,
+        .closeBox = true,
+        .minMaxBoxes = false,
+        .movable = false,
+        .taskbarButton = false,
+        .background = kButtonFace,
     };
     std::vector<ControlDesc> controls = {
         button("Command9", {4440, 8040, 2415, 1095}, 43, u"Borrar"_s).graphical("eraser.gif"),
@@ -56,49 +68,103 @@ Screen form10() {
         textBox("Text17", {11520, 6480, 4935, 1455}, 35, kCycle),
         field("Text16", {5520, 7320, 1455, 375}, 34),
         textBox("Text15", {11760, 5400, 4815, 735}, 33, kPayablesDays),
-        button("Command7", {7440, 5400, 4215, 615}, 31,
-               u"Rotación de cuentas por pagar en días = 360 días / Índice de rotación de cuentas por cobrar"_s),
+        button(
+            "Command7", {7440, 5400, 4215, 615}, 31,
+            u"Rotación de cuentas por pagar en días = 360 días / Índice de rotación de cuentas por cobrar"_s),
         field("Text14", {5880, 5520, 1335, 375}, 30),
         textBox("Text13", {11760, 4680, 4935, 735}, 29, kPayablesTurnover),
         field("Text12", {5880, 5160, 1335, 375}, 27),
         field("Text11", {5880, 4800, 1335, 375}, 24),
-        button("Command6", {7440, 4800, 4215, 615}, 23,
-               u"Índice de rotación de cuentas por pagar= Compras Netas a crédito / Saldo promedio de cuentas por pagar"_s),
+        button(
+            "Command6", {7440, 4800, 4215, 615}, 23,
+            u"Índice de rotación de cuentas por pagar= Compras Netas a crédito / Saldo promedio de cuentas por pagar"_s),
         textBox("Text10", {10920, 2760, 4695, 615}, 22, kInventoryTurnover),
         textBox("Text9", {10920, 3360, 4695, 735}, 21, kInventoryDays),
-        button("Command5", {6600, 3480, 4215, 615}, 20,
-               u"Rotación de inventario en días         =     360 días / Índice de rotación de inventarios"_s),
+        button(
+            "Command5", {6600, 3480, 4215, 615}, 20,
+            u"Rotación de inventario en días         =     360 días / Índice de rotación de inventarios"_s),
         field("Text8", {4800, 3720, 1575, 375}, 18),
-        button("Command4", {6600, 2880, 4215, 615}, 17,
-               u"Índice de rotación de Inventarios = Costo de Ventas / Saldo promedio de inventarios"_s),
+        button(
+            "Command4", {6600, 2880, 4215, 615}, 17,
+            u"Índice de rotación de Inventarios = Costo de Ventas / Saldo promedio de inventarios"_s),
         field("Text7", {4800, 3240, 1575, 375}, 15),
         textBox("Text6", {12120, 1560, 4695, 615}, 12, kReceivablesTurnover),
-        button("Command3", {7800, 1440, 4215, 735}, 11,
-               u"Rotación de cuentas por cobrar en días     =     360 días/ Índice de rotación de cuentas por cobrar"_s),
+        button(
+            "Command3", {7800, 1440, 4215, 735}, 11,
+            u"Rotación de cuentas por cobrar en días     =     360 días/ Índice de rotación de cuentas por cobrar"_s),
         field("Text5", {4800, 2760, 1575, 375}, 10),
         field("Text4", {5640, 1800, 1935, 375}, 9),
         textBox("Text3", {12120, 840, 4695, 615}, 7, kReceivablesTurnover),
-        button("Command2", {7800, 840, 4215, 615}, 6,
-               u"Índice de rotación de cuentas por cobrar = Ventas netas a crédito / Saldo promedio de cuentas por cobrar"_s),
+        button(
+            "Command2", {7800, 840, 4215, 615}, 6,
+            u"Índice de rotación de cuentas por cobrar = Ventas netas a crédito / Saldo promedio de cuentas por cobrar"_s),
         field("Text2", {5640, 1320, 1935, 375}, 5),
         field("Text1", {5640, 840, 1935, 375}, 3),
         button("Command1", {7800, 8280, 1215, 615}, 0).graphical("back.gif"),
-        label("Label16", {240, 6600, 5130, 330}, 42, u"Días de rotación de cuentas por cobrar"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label15", {3480, 6120, 3285, 525}, 41, u"Ciclo económico"_s).withFont(kHeading).fore(kWhite).autoSized(),
-        label("Label14", {960, 6960, 3975, 330}, 40, u"Días de rotación de inventario"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label13", {120, 7320, 5130, 330}, 39, u"Días de rotación de cuentas por pagar"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label12", {360, 5520, 5385, 330}, 32, u"Índice de rotación de cuentas por cobrar"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label11", {600, 5160, 5130, 330}, 28, u"Saldo promedio de cuentas por pagar"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label10", {3840, 4320, 6240, 525}, 26, u"Rotación de cuentas por pagar"_s).withFont(kHeading).fore(kWhite).autoSized(),
-        label("Label9", {1920, 4800, 3255, 330}, 25, u"Compras netas a crédito"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label8", {0, 3720, 4365, 330}, 19, u"Índice de rotación de inventarios"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label7", {360, 3240, 4110, 330}, 16, u"Saldo promedio de inventarios"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label6", {1800, 2880, 2115, 330}, 14, u"Costo de ventas"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label5", {4200, 2280, 4680, 525}, 13, u"Rotación de Inventario"_s).withFont(kHeading).fore(kWhite).autoSized(),
-        label("Label4", {0, 1800, 5385, 330}, 8, u"Índice de rotación de cuentas por cobrar"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label3", {0, 1320, 5220, 330}, 4, u"Saldo promedio de cuentas por cobrar "_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label2", {1080, 960, 2940, 330}, 2, u"Ventas netas a crédito"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label1", {3960, 120, 6360, 525}, 1, u"Rotación de cuentas por cobrar"_s).withFont(kHeading).fore(kWhite).autoSized(),
+        label("Label16", {240, 6600, 5130, 330}, 42, u"Días de rotación de cuentas por cobrar"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label15", {3480, 6120, 3285, 525}, 41, u"Ciclo económico"_s)
+            .withFont(kHeading)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label14", {960, 6960, 3975, 330}, 40, u"Días de rotación de inventario"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label13", {120, 7320, 5130, 330}, 39, u"Días de rotación de cuentas por pagar"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label12", {360, 5520, 5385, 330}, 32, u"Índice de rotación de cuentas por cobrar"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label11", {600, 5160, 5130, 330}, 28, u"Saldo promedio de cuentas por pagar"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label10", {3840, 4320, 6240, 525}, 26, u"Rotación de cuentas por pagar"_s)
+            .withFont(kHeading)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label9", {1920, 4800, 3255, 330}, 25, u"Compras netas a crédito"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label8", {0, 3720, 4365, 330}, 19, u"Índice de rotación de inventarios"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label7", {360, 3240, 4110, 330}, 16, u"Saldo promedio de inventarios"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label6", {1800, 2880, 2115, 330}, 14, u"Costo de ventas"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label5", {4200, 2280, 4680, 525}, 13, u"Rotación de Inventario"_s)
+            .withFont(kHeading)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label4", {0, 1800, 5385, 330}, 8, u"Índice de rotación de cuentas por cobrar"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label3", {0, 1320, 5220, 330}, 4, u"Saldo promedio de cuentas por cobrar "_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label2", {1080, 960, 2940, 330}, 2, u"Ventas netas a crédito"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label1", {3960, 120, 6360, 525}, 1, u"Rotación de cuentas por cobrar"_s)
+            .withFont(kHeading)
+            .fore(kWhite)
+            .autoSized(),
         image("Image1", {-240, 0, 19320, 11535}, "wood.jpg").stretched(),
     };
     std::vector<Action> actions = {
@@ -109,9 +175,11 @@ Screen form10() {
         numberFormula("Command5", {u"Text8"_s}, "360 / Text8"),
         numberFormula("Command6", {u"Text11"_s, u"Text12"_s}, "Text11 / Text12"),
         numberFormula("Command7", {u"Text14"_s}, "360 / Text14"),
-        numberFormula("Command8", {u"Text19"_s, u"Text18"_s, u"Text16"_s}, "(Text19 + Text18) + Text16"),
-        clearList("Command9", {u"Text1"_s, u"Text2"_s, u"Text4"_s, u"Text5"_s, u"Text7"_s, u"Text8"_s,
-                               u"Text11"_s, u"Text12"_s, u"Text14"_s, u"Text16"_s, u"Text18"_s, u"Text19"_s}),
+        numberFormula("Command8", {u"Text19"_s, u"Text18"_s, u"Text16"_s},
+                      "(Text19 + Text18) + Text16"),
+        clearList("Command9",
+                  {u"Text1"_s, u"Text2"_s, u"Text4"_s, u"Text5"_s, u"Text7"_s, u"Text8"_s,
+                   u"Text11"_s, u"Text12"_s, u"Text14"_s, u"Text16"_s, u"Text18"_s, u"Text19"_s}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }

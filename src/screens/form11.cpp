@@ -32,14 +32,27 @@ Screen form11() {
     const Font kHeading = font("Forte", 24);
     const Color kWhite = rgb(0xFFFFFF);
     WindowDesc window{
-        .name = u"Form11"_s, .caption = blanks(41, u"Análisis de productividad"_s), .clientWidth = 15375, .clientHeight = 6435, .storedLeft = 5310, .storedTop = 300, .startUp = StartUp::Centred, .frame = Frame::SizableTool, .closeBox = false, .minMaxBoxes = false, .movable = false, .taskbarButton = false, .background = rgb(0x000000),
+        .name = u"Form11"_s,
+        .caption = blanks(41, u"Análisis de productividad"_s),
+        .clientWidth = 15375,
+        .clientHeight = 6435,
+        .storedLeft = 5310,
+        .storedTop = 300,
+        .startUp = StartUp::Centred,
+        .frame = Frame::SizableTool,
+        .closeBox = false,
+        .minMaxBoxes = false,
+        .movable = false,
+        .taskbarButton = false,
+        .background = rgb(0x000000),
     };
     std::vector<ControlDesc> controls = {
         textBox("Text12", {9600, 3960, 5295, 495}, 27, kProfitOverSales),
         textBox("Text11", {9600, 3240, 5295, 495}, 26, kProfitOverResources),
         textBox("Text10", {9600, 2520, 5655, 495}, 25, kProfitOverEquity),
         button("Command6", {6600, 3840, 2895, 735}, 24, u"Utilidad neta / Ventas netas"_s),
-        button("Command5", {6600, 3120, 2895, 735}, 23, u"Utilidad neta / Capital contable + Pasivo"_s),
+        button("Command5", {6600, 3120, 2895, 735}, 23,
+               u"Utilidad neta / Capital contable + Pasivo"_s),
         button("Command4", {6600, 2520, 2895, 615}, 22, u"Utilidad neta / Capital contable"_s),
         field("Text9", {2760, 3600, 3735, 375}, 20),
         field("Text8", {2760, 3240, 3735, 375}, 18),
@@ -54,15 +67,42 @@ Screen form11() {
         button("Command3", {6600, 1080, 2895, 735}, 2, u"Ventas netas / capital de trabajo"_s),
         textBox("Text6", {9600, 1080, 5295, 735}, 1, kSalesOverWorkingCapital),
         button("Command1", {4560, 5400, 1215, 615}, 0).graphical("back.gif"),
-        label("Label9", {720, 3600, 1695, 330}, 19, u"Ventas netas"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label8", {720, 3240, 1665, 330}, 17, u"Pasivo total"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label7", {240, 2880, 2325, 330}, 15, u"Capital contable"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label6", {720, 2520, 1815, 330}, 13, u"Utilidad neta"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label5", {4800, 1920, 4650, 525}, 21, u"Estudio de la utilidad"_s).withFont(kHeading).fore(kWhite).autoSized(),
-        label("Label1", {4800, 0, 3630, 525}, 8, u"Estudio de ventas"_s).withFont(kHeading).fore(kWhite).autoSized(),
-        label("Label2", {720, 480, 1695, 330}, 9, u"Ventas netas"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label3", {120, 960, 2325, 330}, 10, u"Capital contable"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
-        label("Label4", {120, 1440, 2535, 330}, 11, u"Capital de trabajo"_s).withFont(kFieldLabel).fore(kWhite).autoSized(),
+        label("Label9", {720, 3600, 1695, 330}, 19, u"Ventas netas"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label8", {720, 3240, 1665, 330}, 17, u"Pasivo total"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label7", {240, 2880, 2325, 330}, 15, u"Capital contable"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label6", {720, 2520, 1815, 330}, 13, u"Utilidad neta"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label5", {4800, 1920, 4650, 525}, 21, u"Estudio de la utilidad"_s)
+            .withFont(kHeading)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label1", {4800, 0, 3630, 525}, 8, u"Estudio de ventas"_s)
+            .withFont(kHeading)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label2", {720, 480, 1695, 330}, 9, u"Ventas netas"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label3", {120, 960, 2325, 330}, 10, u"Capital contable"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label4", {120, 1440, 2535, 330}, 11, u"Capital de trabajo"_s)
+            .withFont(kFieldLabel)
+            .fore(kWhite)
+            .autoSized(),
         image("Image1", {0, 0, 15375, 6495}, "arrow.jpg").stretched(),
     };
     std::vector<Action> actions = {
@@ -72,7 +112,8 @@ Screen form11() {
         numberFormula("Command4", {u"Text5"_s, u"Text7"_s}, "Text5 / Text7"),
         numberFormula("Command5", {u"Text5"_s, u"Text7"_s, u"Text8"_s}, "Text5 / (Text8 + Text7)"),
         numberFormula("Command6", {u"Text5"_s, u"Text9"_s}, "Text5 / Text9"),
-        clearList("Command9", {u"Text1"_s, u"Text2"_s, u"Text4"_s, u"Text5"_s, u"Text7"_s, u"Text8"_s, u"Text9"_s}),
+        clearList("Command9", {u"Text1"_s, u"Text2"_s, u"Text4"_s, u"Text5"_s, u"Text7"_s,
+                               u"Text8"_s, u"Text9"_s}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }

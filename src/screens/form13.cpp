@@ -11,7 +11,8 @@ namespace {
 const QString kPpiText =
     u"Representa el promedio de días que un artículo permanece en el inventario de la "
     u"empresa.\r\n"_s;
-const QString kRccText = u"Mide la liquidez de las cuentas por cobrar por medio de su rotación.\r\n"_s;
+const QString kRccText =
+    u"Mide la liquidez de las cuentas por cobrar por medio de su rotación.\r\n"_s;
 const QString kPpccText =
     u"Es una razón que indica y permite evaluar la política de crédito y cobro de la "
     u"compañía.\r\n"_s;
@@ -45,30 +46,50 @@ ControlDesc heading(const char* name, Rect r, int focus, const QString& caption)
 
 Screen form13() {
     WindowDesc window{
-        .name = u"Form13"_s, .caption = blanks(0, u"Razones de liquidez"_s), .clientWidth = 14295, .clientHeight = 10815, .storedLeft = 60, .storedTop = 180, .startUp = StartUp::Centred, .frame = Frame::SizableTool, .closeBox = false, .minMaxBoxes = false, .movable = true, .taskbarButton = false, .background = rgb(0x800080),
+        .name = u"Form13"_s,
+        .caption = blanks(0, u"Razones de liquidez"_s),
+        .clientWidth = 14295,
+        .clientHeight = 10815,
+        .storedLeft = 60,
+        .storedTop = 180,
+        .startUp = StartUp::Centred,
+        .frame = Frame::SizableTool,
+        .closeBox = false,
+        .minMaxBoxes = false,
+        .movable = true,
+        .taskbarButton = false,
+        .background = rgb(0x800080),
     };
     std::vector<ControlDesc> controls = {
-        button("Command8", {12120, 4680, 1695, 1575}, 31, u"Continuación de formulas"_s).withFont(font("MS Sans Serif", 8.25, Bold)).graphical("next.gif"),
+        button("Command8", {12120, 4680, 1695, 1575}, 31, u"Continuación de formulas"_s)
+            .withFont(font("MS Sans Serif", 8.25, Bold))
+            .graphical("next.gif"),
         button("Command7", {11520, 3120, 2415, 1095}, 30, u"Borrar"_s).graphical("eraser.gif"),
         explanation("Text12", {2160, 9000, 6255, 495}, 27, kPpcpText),
         figure("Text11", {5400, 9720, 1455, 375}, 26),
-        formulaButton("Command6", {7560, 9720, 4335, 855}, 25, u"PPCP = 360 / Rotación de cuentas por pagar"_s),
+        formulaButton("Command6", {7560, 9720, 4335, 855}, 25,
+                      u"PPCP = 360 / Rotación de cuentas por pagar"_s),
         explanation("Text10", {240, 6960, 12735, 495}, 22, kRcpText),
         figure("Text9", {5040, 7560, 1455, 375}, 21),
         figure("Text3", {5040, 8160, 1455, 375}, 20),
-        formulaButton("Command5", {6960, 7680, 4455, 735}, 19, u"RCP = Compras anuales a crédito / Promedio de cuentas por pagar"_s),
+        formulaButton("Command5", {6960, 7680, 4455, 735}, 19,
+                      u"RCP = Compras anuales a crédito / Promedio de cuentas por pagar"_s),
         button("Command1", {11880, 2040, 975, 615}, 10).graphical("back.gif"),
         explanation("Text1", {240, 480, 10335, 495}, 9, kPpiText),
         figure("Text2", {4920, 1320, 1455, 375}, 8),
-        formulaButton("Command2", {7680, 1200, 3495, 735}, 7, u"PPI = 360 /  Rotación del inventario"_s),
+        formulaButton("Command2", {7680, 1200, 3495, 735}, 7,
+                      u"PPI = 360 /  Rotación del inventario"_s),
         explanation("Text4", {2160, 2640, 7935, 495}, 6, kRccText),
         figure("Text5", {4800, 3120, 1455, 375}, 5),
         figure("Text6", {4800, 3720, 1455, 375}, 4),
-        formulaButton("Command3", {6720, 3240, 4455, 735}, 3, u"RCC = Ventas anuales a crédito / Promedio de cuentas por cobrar"_s),
+        formulaButton("Command3", {6720, 3240, 4455, 735}, 3,
+                      u"RCC = Ventas anuales a crédito / Promedio de cuentas por cobrar"_s),
         explanation("Text7", {1320, 4800, 10095, 495}, 2, kPpccText),
         figure("Text8", {5160, 5520, 1455, 375}, 1),
-        formulaButton("Command4", {7320, 5520, 4335, 855}, 0, u"PPCC = 360 / Rotación de cuentas por cobrar"_s),
-        heading("Label17", {3000, 8400, 8385, 480}, 29, u"Plazo promedio de cuentas por pagar  (PPCP"_s),
+        formulaButton("Command4", {7320, 5520, 4335, 855}, 0,
+                      u"PPCC = 360 / Rotación de cuentas por cobrar"_s),
+        heading("Label17", {3000, 8400, 8385, 480}, 29,
+                u"Plazo promedio de cuentas por pagar  (PPCP"_s),
         fieldLabel("Label5", {720, 9720, 4305, 360}, 28, u"Rotación de cuentas por pagar"_s),
         fieldLabel("Label14", {840, 7560, 3735, 360}, 24, u"Compras anuales a crédito"_s),
         fieldLabel("Label12", {120, 8160, 4440, 360}, 23, u"Promedio de cuentas por pagar"_s),
@@ -77,7 +98,8 @@ Screen form13() {
         heading("Label2", {2640, 2040, 6885, 480}, 16, u"Rotación de cuentas por cobrar (RCC)"_s),
         fieldLabel("Label7", {960, 3120, 3450, 360}, 15, u"Ventas anuales a crédito"_s),
         fieldLabel("Label8", {120, 3720, 4545, 360}, 14, u"Promedio de cuentas por cobrar"_s),
-        heading("Label9", {2880, 4200, 8445, 480}, 13, u"Plazo promedio de cuentas por cobrar (PPCC)"_s),
+        heading("Label9", {2880, 4200, 8445, 480}, 13,
+                u"Plazo promedio de cuentas por cobrar (PPCC)"_s),
         fieldLabel("Label11", {480, 5520, 4410, 360}, 12, u"Rotación de cuentas por cobrar"_s),
         heading("Label13", {3600, 6480, 6840, 480}, 11, u"Rotación de cuentas por pagar (RCP)"_s),
         image("Image1", {-240, -120, 16815, 11415}, u"wood.jpg"_s).stretched(),
@@ -90,8 +112,8 @@ Screen form13() {
         numberFormula("Command4", {u"Text8"_s}, "360 / Text8"),
         numberFormula("Command5", {u"Text9"_s, u"Text3"_s}, "Text9 / Text3"),
         numberFormula("Command6", {u"Text11"_s}, "360 / Text11"),
-        clearList("Command7", {u"Text2"_s, u"Text5"_s, u"Text6"_s, u"Text8"_s, u"Text9"_s, u"Text3"_s,
-                               u"Text11"_s}),
+        clearList("Command7", {u"Text2"_s, u"Text5"_s, u"Text6"_s, u"Text8"_s, u"Text9"_s,
+                               u"Text3"_s, u"Text11"_s}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }

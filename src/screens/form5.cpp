@@ -46,25 +46,43 @@ ControlDesc heading(const char* name, Rect r, int focus, const QString& caption)
 
 Screen form5() {
     WindowDesc window{
-        .name = u"Form5"_s, .caption = blanks(47, u"Razones de liquidez"_s), .clientWidth = 15285, .clientHeight = 9750, .storedLeft = 60, .storedTop = 495, .startUp = StartUp::Centred, .frame = Frame::SizableTool, .closeBox = false, .minMaxBoxes = false, .movable = true, .taskbarButton = false, .background = rgb(0x800080),
+        .name = u"Form5"_s,
+        .caption = blanks(47, u"Razones de liquidez"_s),
+        .clientWidth = 15285,
+        .clientHeight = 9750,
+        .storedLeft = 60,
+        .storedTop = 495,
+        .startUp = StartUp::Centred,
+        .frame = Frame::SizableTool,
+        .closeBox = false,
+        .minMaxBoxes = false,
+        .movable = true,
+        .taskbarButton = false,
+        .background = rgb(0x800080),
     };
     std::vector<ControlDesc> controls = {
-        button("Command7", {12960, 3120, 1695, 1575}, 32, u"Continuación de formulas"_s).withFont(font("MS Sans Serif", 8.25, Bold)).graphical("next.gif"),
+        button("Command7", {12960, 3120, 1695, 1575}, 32, u"Continuación de formulas"_s)
+            .withFont(font("MS Sans Serif", 8.25, Bold))
+            .graphical("next.gif"),
         button("Command6", {12720, 1080, 2175, 1095}, 31, u"Borrar"_s).graphical("eraser.gif"),
         figure("Text13", {6720, 7080, 1455, 375}, 29),
-        formulaButton("Command5", {9120, 8760, 3495, 735}, 25, u"RI = Costo de lo vendido /  Inventario promedio"_s),
+        formulaButton("Command5", {9120, 8760, 3495, 735}, 25,
+                      u"RI = Costo de lo vendido /  Inventario promedio"_s),
         figure("Text12", {6240, 9240, 1455, 375}, 24),
         figure("Text11", {6240, 8640, 1455, 375}, 23),
         explanation("Text10", {1800, 8040, 9735, 495}, 22, kRiText),
-        formulaButton("Command4", {9600, 6120, 3615, 855}, 18, u"ACIDO = Activo corriente - Inventario / Pasivo corriente"_s),
+        formulaButton("Command4", {9600, 6120, 3615, 855}, 18,
+                      u"ACIDO = Activo corriente - Inventario / Pasivo corriente"_s),
         figure("Text9", {6720, 6600, 1455, 375}, 17),
         figure("Text8", {6720, 6000, 1455, 375}, 16),
         explanation("Text7", {0, 5040, 13695, 855}, 15, kAcidoText),
-        formulaButton("Command3", {9240, 3600, 3495, 735}, 11, u"IS = Activo corriente / Pasivo corriente"_s),
+        formulaButton("Command3", {9240, 3600, 3495, 735}, 11,
+                      u"IS = Activo corriente / Pasivo corriente"_s),
         figure("Text6", {6360, 4080, 1455, 375}, 10),
         figure("Text5", {6360, 3480, 1455, 375}, 9),
         explanation("Text4", {360, 2520, 12375, 855}, 8, kIsText),
-        formulaButton("Command2", {8880, 1200, 3375, 735}, 4, u"CNT = Pasivo corriente - Activo corriente"_s),
+        formulaButton("Command2", {8880, 1200, 3375, 735}, 4,
+                      u"CNT = Pasivo corriente - Activo corriente"_s),
         figure("Text3", {6000, 1680, 1455, 375}, 3),
         figure("Text2", {6000, 1080, 1455, 375}, 2),
         explanation("Text1", {0, 480, 12975, 495}, 1, kCntText),
@@ -91,10 +109,11 @@ Screen form5() {
         // The divisor is read before the dividend.
         numberFormula("Command3", {u"Text6"_s, u"Text5"_s}, "Text5 / Text6"),
         // The difference is divided, although the caption shows no parentheses.
-        numberFormula("Command4", {u"Text8"_s, u"Text9"_s, u"Text13"_s}, "(Text8 - Text9) / Text13"),
+        numberFormula("Command4", {u"Text8"_s, u"Text9"_s, u"Text13"_s},
+                      "(Text8 - Text9) / Text13"),
         numberFormula("Command5", {u"Text11"_s, u"Text12"_s}, "Text11 / Text12"),
-        clearList("Command6", {u"Text2"_s, u"Text3"_s, u"Text5"_s, u"Text6"_s, u"Text8"_s, u"Text9"_s,
-                               u"Text13"_s, u"Text11"_s, u"Text12"_s}),
+        clearList("Command6", {u"Text2"_s, u"Text3"_s, u"Text5"_s, u"Text6"_s, u"Text8"_s,
+                               u"Text9"_s, u"Text13"_s, u"Text11"_s, u"Text12"_s}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }

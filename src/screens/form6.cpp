@@ -11,7 +11,8 @@ namespace {
 const QString kVgiText =
     u"Calcula la capacidad de la empresa para efectuar sus pagos contractuales de intereses.\r\n"_s;
 const QString kCtpText =
-    u"Esta razón considera la capacidad de la empresa para cubrir sus obligaciones por intereses\r\n"
+    u"Esta razón considera la capacidad de la empresa para cubrir sus obligaciones por "
+    u"intereses\r\n"
     u"y su capacidad para reembolsar el principal de sus préstamos\r\n"
     u"o para hacer pagos a un fondo de amortización.\r\n"_s;
 const QString kCtText =
@@ -28,7 +29,19 @@ const QString kCtpCaption =
 
 Screen form6() {
     WindowDesc window{
-        .name = u"Form6"_s, .caption = blanks(49, u"Razones de cobertura"_s), .clientWidth = 14460, .clientHeight = 9360, .storedLeft = -360, .storedTop = 180, .startUp = StartUp::Centred, .frame = Frame::SizableTool, .closeBox = false, .minMaxBoxes = false, .movable = true, .taskbarButton = false, .background = rgb(0x800080),
+        .name = u"Form6"_s,
+        .caption = blanks(49, u"Razones de cobertura"_s),
+        .clientWidth = 14460,
+        .clientHeight = 9360,
+        .storedLeft = -360,
+        .storedTop = 180,
+        .startUp = StartUp::Centred,
+        .frame = Frame::SizableTool,
+        .closeBox = false,
+        .minMaxBoxes = false,
+        .movable = true,
+        .taskbarButton = false,
+        .background = rgb(0x800080),
     };
     const Font kFormulaFont = font("MS Sans Serif", 12, Bold);
     const Font kBoxFont = font("Papyrus", 12, Bold);
@@ -51,15 +64,39 @@ Screen form6() {
         field("Text9", {6720, 1920, 1455, 375}, 2).back(kPaleBlue),
         button("Command4", {8760, 1440, 5415, 855}, 1, kVgiCaption).withFont(kFormulaFont),
         button("Command1", {7080, 8160, 975, 555}, 0).graphical("back.gif"),
-        label("Label8", {840, 7440, 4215, 360}, 21, u"Erogación anual por intereses"_s).withFont(kFieldLabelFont).fore(kDarkPurple).autoSized(),
-        label("Label7", {240, 6960, 5820, 360}, 20, u"Utilidades antes de intereses e impuestos"_s).withFont(kFieldLabelFont).fore(kDarkPurple).autoSized(),
-        label("Label5", {2760, 5040, 5490, 480}, 19, u"Razón de cobertura total (CT)"_s).withFont(kHeadingFont).autoSized(),
-        label("Label4", {2760, 2280, 6105, 480}, 14, u"Cobertura total del pasivo (CTP)"_s).withFont(kHeadingFont).autoSized(),
-        label("Label2", {120, 4200, 5925, 360}, 13, u"Ganancias antes de intereses e impuestos"_s).withFont(kFieldLabelFont).fore(kDarkPurple).autoSized(),
-        label("Label1", {0, 4680, 5670, 360}, 12, u"Intereses más abonos al pasivo principal"_s).withFont(kFieldLabelFont).fore(kDarkPurple).autoSized(),
-        label("Label9", {3240, 240, 7275, 480}, 7, u"veces que se ha ganado el interés (VGI)"_s).withFont(kHeadingFont).autoSized(),
-        label("Label11", {600, 1440, 5820, 360}, 6, u"Utilidades antes de intereses e impuestos"_s).withFont(kFieldLabelFont).fore(kDarkPurple).autoSized(),
-        label("Label12", {1200, 1920, 4215, 360}, 5, u"Erogación anual por intereses"_s).withFont(kFieldLabelFont).fore(kDarkPurple).autoSized(),
+        label("Label8", {840, 7440, 4215, 360}, 21, u"Erogación anual por intereses"_s)
+            .withFont(kFieldLabelFont)
+            .fore(kDarkPurple)
+            .autoSized(),
+        label("Label7", {240, 6960, 5820, 360}, 20, u"Utilidades antes de intereses e impuestos"_s)
+            .withFont(kFieldLabelFont)
+            .fore(kDarkPurple)
+            .autoSized(),
+        label("Label5", {2760, 5040, 5490, 480}, 19, u"Razón de cobertura total (CT)"_s)
+            .withFont(kHeadingFont)
+            .autoSized(),
+        label("Label4", {2760, 2280, 6105, 480}, 14, u"Cobertura total del pasivo (CTP)"_s)
+            .withFont(kHeadingFont)
+            .autoSized(),
+        label("Label2", {120, 4200, 5925, 360}, 13, u"Ganancias antes de intereses e impuestos"_s)
+            .withFont(kFieldLabelFont)
+            .fore(kDarkPurple)
+            .autoSized(),
+        label("Label1", {0, 4680, 5670, 360}, 12, u"Intereses más abonos al pasivo principal"_s)
+            .withFont(kFieldLabelFont)
+            .fore(kDarkPurple)
+            .autoSized(),
+        label("Label9", {3240, 240, 7275, 480}, 7, u"veces que se ha ganado el interés (VGI)"_s)
+            .withFont(kHeadingFont)
+            .autoSized(),
+        label("Label11", {600, 1440, 5820, 360}, 6, u"Utilidades antes de intereses e impuestos"_s)
+            .withFont(kFieldLabelFont)
+            .fore(kDarkPurple)
+            .autoSized(),
+        label("Label12", {1200, 1920, 4215, 360}, 5, u"Erogación anual por intereses"_s)
+            .withFont(kFieldLabelFont)
+            .fore(kDarkPurple)
+            .autoSized(),
         image("Image1", {0, -360, 16200, 11520}, u"spheres.jpg"_s).stretched(),
     };
     std::vector<Action> actions = {
@@ -68,7 +105,8 @@ Screen form6() {
         // The upper field is read first, although its name is the higher number.
         numberFormula("Command2", {u"Text2"_s, u"Text1"_s}, "Text2 / Text1"),
         numberFormula("Command3", {u"Text5"_s, u"Text6"_s}, "Text5 / Text6"),
-        clearList("Command6", {u"Text1"_s, u"Text2"_s, u"Text5"_s, u"Text6"_s, u"Text8"_s, u"Text9"_s}),
+        clearList("Command6",
+                  {u"Text1"_s, u"Text2"_s, u"Text5"_s, u"Text6"_s, u"Text8"_s, u"Text9"_s}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }

@@ -25,7 +25,19 @@ const QString kImmediateCaption =
 
 Screen form7() {
     WindowDesc window{
-        .name = u"Form7"_s, .caption = blanks(38, u"Análisis de solvencia o liquidez"_s), .clientWidth = 10740, .clientHeight = 6285, .storedLeft = 4095, .storedTop = 4635, .startUp = StartUp::Centred, .frame = Frame::SizableTool, .closeBox = false, .minMaxBoxes = false, .movable = false, .taskbarButton = false, .background = rgb(0x800080),
+        .name = u"Form7"_s,
+        .caption = blanks(38, u"Análisis de solvencia o liquidez"_s),
+        .clientWidth = 10740,
+        .clientHeight = 6285,
+        .storedLeft = 4095,
+        .storedTop = 4635,
+        .startUp = StartUp::Centred,
+        .frame = Frame::SizableTool,
+        .closeBox = false,
+        .minMaxBoxes = false,
+        .movable = false,
+        .taskbarButton = false,
+        .background = rgb(0x800080),
     };
     const Font kTextFont = font("MS Sans Serif", 13.5);
     const Font kHeadingFont = font("Forte", 15.75);
@@ -34,22 +46,47 @@ Screen form7() {
     std::vector<ControlDesc> controls = {
         button("Command6", {8160, 1920, 2415, 1095}, 17, u"Borrar"_s).graphical("eraser.gif"),
         field("Text7", {2400, 5640, 1215, 375}, 16).back(kDarkBlue).fore(kWhite),
-        textBox("Text6", {240, 3360, 9255, 855}, 11, kImmediateText).withFont(kTextFont).back(kDarkBlue).fore(kWhite),
+        textBox("Text6", {240, 3360, 9255, 855}, 11, kImmediateText)
+            .withFont(kTextFont)
+            .back(kDarkBlue)
+            .fore(kWhite),
         field("Text5", {2400, 4440, 1215, 375}, 10).back(kDarkBlue).fore(kWhite),
         field("Text4", {2400, 5040, 1215, 375}, 9).back(kDarkBlue).fore(kWhite),
         button("Command3", {4440, 4560, 3015, 735}, 8, kImmediateCaption),
         button("Command2", {4440, 1920, 3015, 735}, 7, kCurrentCaption),
         field("Text3", {2400, 2400, 1215, 375}, 6).back(kDarkBlue).fore(kWhite),
         field("Text2", {2400, 1800, 1215, 375}, 4).back(kDarkBlue).fore(kWhite),
-        textBox("Text1", {240, 720, 9735, 855}, 2, kCurrentText).withFont(kTextFont).back(kDarkBlue).fore(kWhite),
+        textBox("Text1", {240, 720, 9735, 855}, 2, kCurrentText)
+            .withFont(kTextFont)
+            .back(kDarkBlue)
+            .fore(kWhite),
         button("Command1", {9000, 5040, 1095, 735}, 0).graphical("back.gif"),
-        label("Label7", {120, 5520, 2115, 360}, 15, u"Pasivo circulante"_s).withFont(kTextFont).fore(kWhite).autoSized(),
-        label("Label6", {3240, 3000, 3015, 375}, 14, u"Solvencia inmediata"_s).withFont(kHeadingFont).fore(kWhite),
-        label("Label5", {120, 4440, 2055, 360}, 13, u"Activo circulante"_s).withFont(kTextFont).fore(kWhite).autoSized(),
-        label("Label4", {240, 5040, 1215, 360}, 12, u"Inventario"_s).withFont(kTextFont).fore(kWhite).autoSized(),
-        label("Label3", {240, 2400, 2115, 360}, 5, u"Pasivo circulante"_s).withFont(kTextFont).fore(kWhite).autoSized(),
-        label("Label2", {120, 1680, 2055, 360}, 3, u"Activo circulante"_s).withFont(kTextFont).fore(kWhite).autoSized(),
-        label("Label1", {3240, 360, 3015, 375}, 1, u"Solvencia circulante"_s).withFont(kHeadingFont).fore(kWhite),
+        label("Label7", {120, 5520, 2115, 360}, 15, u"Pasivo circulante"_s)
+            .withFont(kTextFont)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label6", {3240, 3000, 3015, 375}, 14, u"Solvencia inmediata"_s)
+            .withFont(kHeadingFont)
+            .fore(kWhite),
+        label("Label5", {120, 4440, 2055, 360}, 13, u"Activo circulante"_s)
+            .withFont(kTextFont)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label4", {240, 5040, 1215, 360}, 12, u"Inventario"_s)
+            .withFont(kTextFont)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label3", {240, 2400, 2115, 360}, 5, u"Pasivo circulante"_s)
+            .withFont(kTextFont)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label2", {120, 1680, 2055, 360}, 3, u"Activo circulante"_s)
+            .withFont(kTextFont)
+            .fore(kWhite)
+            .autoSized(),
+        label("Label1", {3240, 360, 3015, 375}, 1, u"Solvencia circulante"_s)
+            .withFont(kHeadingFont)
+            .fore(kWhite),
         image("Image1", {-480, -2640, 15360, 11520}, u"spheres.jpg"_s).stretched(),
     };
     std::vector<Action> actions = {

@@ -21,7 +21,9 @@ ScreenRegistry::ScreenRegistry(runtime::Runtime& runtime, Catalogue catalogue)
 
 ScreenRegistry::~ScreenRegistry() = default;
 
-void ScreenRegistry::start() { m_runtime.show(ensure(1)); }
+void ScreenRegistry::start() {
+    m_runtime.show(ensure(1));
+}
 
 model::ScreenWindow* ScreenRegistry::instance(int number) const {
     return m_slots.at(number - 1).get();

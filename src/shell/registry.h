@@ -20,7 +20,7 @@ using Catalogue = std::function<Screen(int number)>;
 // instance. It runs every button's action and answers the close boxes.
 class ScreenRegistry : public QObject {
     Q_OBJECT
-public:
+  public:
     ScreenRegistry(runtime::Runtime& runtime, Catalogue catalogue);
     ~ScreenRegistry() override;
 
@@ -36,7 +36,7 @@ public:
 
     void run(int screen, const Action& action);
 
-private:
+  private:
     void navigate(int from, const Navigate& action);
     void formula(int screen, const actions::Formula& formula);
     void clear(int screen, const actions::ClearList& list);

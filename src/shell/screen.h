@@ -41,7 +41,9 @@ inline Navigate navigate(const char* button, int target) {
 inline Navigate navigateAfterNotice(const char* button, int target) {
     return {QString::fromLatin1(button), target, true};
 }
-inline End endProgram(const char* button) { return {QString::fromLatin1(button)}; }
+inline End endProgram(const char* button) {
+    return {QString::fromLatin1(button)};
+}
 
 // The button that carries an action.
 const QString& buttonOf(const Action& action);

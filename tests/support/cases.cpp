@@ -7,18 +7,27 @@
 
 #include "screens/catalogue.h"
 
-QString indexButtonFor(int screen) { return QStringLiteral("Command%1").arg(screen - 2); }
+QString indexButtonFor(int screen) {
+    return QStringLiteral("Command%1").arg(screen - 2);
+}
 
 Path roadTo(int screen) {
     const Path toIndex{{1, "Command1"}};
     switch (screen) {
-        case 1: return {};
-        case 2: return toIndex;
-        case 12: return roadTo(4) + Path{{4, "Command6"}};
-        case 13: return roadTo(5) + Path{{5, "Command7"}};
-        case 14: return roadTo(13) + Path{{13, "Command8"}};
-        case 15: return {{1, "Command3"}};
-        default: return toIndex + Path{{2, indexButtonFor(screen)}};
+        case 1:
+            return {};
+        case 2:
+            return toIndex;
+        case 12:
+            return roadTo(4) + Path{{4, "Command6"}};
+        case 13:
+            return roadTo(5) + Path{{5, "Command7"}};
+        case 14:
+            return roadTo(13) + Path{{13, "Command8"}};
+        case 15:
+            return {{1, "Command3"}};
+        default:
+            return toIndex + Path{{2, indexButtonFor(screen)}};
     }
 }
 
@@ -32,9 +41,13 @@ void open(Driver& d, int screen) {
     d.runtime.take();  // the resolution notice
 }
 
-QString fieldOf(const QString& entry) { return entry.section(u'=', 0, 0); }
+QString fieldOf(const QString& entry) {
+    return entry.section(u'=', 0, 0);
+}
 
-QString textOf(const QString& entry) { return entry.section(u'=', 1); }
+QString textOf(const QString& entry) {
+    return entry.section(u'=', 1);
+}
 
 void typeAll(Driver& d, int screen, const QStringList& entries) {
     for (const QString& entry : entries) d.type(screen, fieldOf(entry), textOf(entry));
@@ -104,16 +117,21 @@ void LoggedScreen::click(const QString& name) {
 
 QStringList inputFields(int screen) {
     switch (screen) {
-        case 3: return {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8"};
-        case 4: return {"Text2", "Text3", "Text7", "Text8", "Text10", "Text11"};
+        case 3:
+            return {"Text2", "Text3", "Text5", "Text6", "Text7", "Text8"};
+        case 4:
+            return {"Text2", "Text3", "Text7", "Text8", "Text10", "Text11"};
         case 5:
-            return {"Text2", "Text3", "Text5", "Text6", "Text8", "Text9", "Text11", "Text12",
-                    "Text13"};
+            return {"Text2", "Text3",  "Text5",  "Text6", "Text8",
+                    "Text9", "Text11", "Text12", "Text13"};
         case 12:
             return {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text10", "Text11"};
-        case 13: return {"Text2", "Text3", "Text5", "Text6", "Text8", "Text9", "Text11"};
-        case 14: return {"Text1", "Text2", "Text5", "Text6"};
-        default: qFatal("no list of input fields for screen %d", screen);
+        case 13:
+            return {"Text2", "Text3", "Text5", "Text6", "Text8", "Text9", "Text11"};
+        case 14:
+            return {"Text1", "Text2", "Text5", "Text6"};
+        default:
+            qFatal("no list of input fields for screen %d", screen);
     }
 }
 

@@ -49,7 +49,7 @@ QString describe(const QVector<RecordingRuntime::Event>& events);
 
 // A runtime that also logs each read ("read Text2") and write ("write Text2") of an input field.
 class LoggingRuntime : public RecordingRuntime {
-public:
+  public:
     mutable QStringList log;
     QString text(const QLineEdit* field) const override;
     void setText(QLineEdit* field, const QString& text) override;

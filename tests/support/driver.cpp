@@ -67,7 +67,9 @@ void Driver::typeKeys(int number, const QString& name, const QString& text) {
     }
 }
 
-QString Driver::text(int number, const QString& name) const { return field(number, name)->text(); }
+QString Driver::text(int number, const QString& name) const {
+    return field(number, name)->text();
+}
 
 QImage grabScreen(QWidget* window) {
     window->show();

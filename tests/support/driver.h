@@ -12,7 +12,7 @@ class QLineEdit;
 // The program as a test sees it: the real screens and registry over a recording runtime,
 // driven by real mouse clicks and key presses.
 class Driver {
-public:
+  public:
     Driver();
     ~Driver();
 
@@ -35,7 +35,7 @@ public:
     QLineEdit* field(int screen, const QString& name) const;
     QWidget* control(int screen, const QString& name) const;
 
-private:
+  private:
     std::unique_ptr<shell::ScreenRegistry> m_registry;
 };
 

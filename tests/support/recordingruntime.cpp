@@ -29,7 +29,8 @@ void RecordingRuntime::messageBox(const QString& prompt) {
 }
 
 void RecordingRuntime::failureReport(runtime::FailureKind kind) {
-    events.push_back({Event::Failure, runtime::failureMessage(kind), kind, runtime::failureMessage(kind)});
+    events.push_back(
+        {Event::Failure, runtime::failureMessage(kind), kind, runtime::failureMessage(kind)});
     if (whileBoxIsUp) whileBoxIsUp();
 }
 

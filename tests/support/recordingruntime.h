@@ -12,7 +12,7 @@ QString localized(const QString& typed);
 
 // A runtime whose message boxes and ending are recorded instead of blocking or quitting.
 class RecordingRuntime : public runtime::Runtime {
-public:
+  public:
     struct Event {
         enum Kind { Message, Failure, End } kind;
         QString text;  // the prompt (a figure with a decimal point), or the failure's wording
