@@ -1,7 +1,7 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-default test-asan test-fuzz fuzz clean
+.PHONY: deps build run test test-default test-asan test-fuzz fuzz bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -38,6 +38,12 @@ fuzz:
 	$(MAKE) test-fuzz FUZZ_SECONDS=900
 
 test: test-default test-asan test-fuzz
+
+# The benchmark: start-up, navigation, repaint, memory and formulas beside the least Qt program.
+bench: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j $(JOBS) --target quelbrin_bench
+	./build/default/bench/quelbrin_bench
 
 clean:
 	rm -rf build

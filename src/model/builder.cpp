@@ -18,18 +18,25 @@ namespace model {
 
 QColor toQColor(const Color& color) {
     switch (color.role) {
-        case Color::Role::Rgb: return QColor::fromRgb(color.rgb);
-        case Color::Role::WindowBackground: return QColor(0xFF, 0xFF, 0xFF);
-        case Color::Role::WindowText: return QColor(0, 0, 0);
-        case Color::Role::ButtonFace: return QColor(0xD4, 0xD0, 0xC8);
-        case Color::Role::ButtonText: return QColor(0, 0, 0);
+        case Color::Role::Rgb:
+            return QColor::fromRgb(color.rgb);
+        case Color::Role::WindowBackground:
+            return QColor(0xFF, 0xFF, 0xFF);
+        case Color::Role::WindowText:
+            return QColor(0, 0, 0);
+        case Color::Role::ButtonFace:
+            return QColor(0xD4, 0xD0, 0xC8);
+        case Color::Role::ButtonText:
+            return QColor(0, 0, 0);
     }
     return {};
 }
 
 namespace {
 
-QRect toPixels(const Rect& r) { return {px(r.left), px(r.top), px(r.width), px(r.height)}; }
+QRect toPixels(const Rect& r) {
+    return {px(r.left), px(r.top), px(r.width), px(r.height)};
+}
 
 void applyFont(QWidget* w, const ControlDesc& d) {
     if (d.font) w->setFont(toQFont(*d.font));
@@ -106,11 +113,16 @@ QWidget* makeImage(const ControlDesc& d, QWidget* parent) {
 
 QWidget* makeControl(const ControlDesc& d, QWidget* parent) {
     switch (d.kind) {
-        case Kind::Button: return makeButton(d, parent);
-        case Kind::InputField: return makeField(d, parent);
-        case Kind::ExplanationBox: return makeExplanation(d, parent);
-        case Kind::Label: return makeLabel(d, parent);
-        case Kind::Image: return makeImage(d, parent);
+        case Kind::Button:
+            return makeButton(d, parent);
+        case Kind::InputField:
+            return makeField(d, parent);
+        case Kind::ExplanationBox:
+            return makeExplanation(d, parent);
+        case Kind::Label:
+            return makeLabel(d, parent);
+        case Kind::Image:
+            return makeImage(d, parent);
     }
     return nullptr;
 }
@@ -134,7 +146,9 @@ void place(ScreenWindow* w, const WindowDesc& d) {
             w->setGeometry(r);
             break;
         }
-        case StartUp::SystemDefault: w->resize(client); break;
+        case StartUp::SystemDefault:
+            w->resize(client);
+            break;
     }
 }
 

@@ -13,7 +13,9 @@ struct Color {
     Role role = Role::Rgb;
     QRgb rgb = 0;
 };
-inline constexpr Color rgb(unsigned value) { return {Color::Role::Rgb, QRgb(0xFF000000u | value)}; }
+inline constexpr Color rgb(unsigned value) {
+    return {Color::Role::Rgb, QRgb(0xFF000000u | value)};
+}
 inline constexpr Color kWindowBackground{Color::Role::WindowBackground, 0};
 inline constexpr Color kWindowText{Color::Role::WindowText, 0};
 inline constexpr Color kButtonFace{Color::Role::ButtonFace, 0};
@@ -58,19 +60,40 @@ struct ControlDesc {
     bool isStretched = false;
     bool acceptsDrops = false;
 
-    ControlDesc& withFont(const Font& f) { font = f; return *this; }
-    ControlDesc& back(const Color& c) { background = c; return *this; }
-    ControlDesc& fore(const Color& c) { foreground = c; return *this; }
+    ControlDesc& withFont(const Font& f) {
+        font = f;
+        return *this;
+    }
+    ControlDesc& back(const Color& c) {
+        background = c;
+        return *this;
+    }
+    ControlDesc& fore(const Color& c) {
+        foreground = c;
+        return *this;
+    }
     ControlDesc& graphical(const QString& pictureName = {}) {
         isGraphical = true;
         picture = pictureName;
         return *this;
     }
     // A standard button may store a picture that it never shows.
-    ControlDesc& storedPicture(const QString& pictureName) { picture = pictureName; return *this; }
-    ControlDesc& autoSized() { isAutoSized = true; return *this; }
-    ControlDesc& stretched() { isStretched = true; return *this; }
-    ControlDesc& dropTarget() { acceptsDrops = true; return *this; }
+    ControlDesc& storedPicture(const QString& pictureName) {
+        picture = pictureName;
+        return *this;
+    }
+    ControlDesc& autoSized() {
+        isAutoSized = true;
+        return *this;
+    }
+    ControlDesc& stretched() {
+        isStretched = true;
+        return *this;
+    }
+    ControlDesc& dropTarget() {
+        acceptsDrops = true;
+        return *this;
+    }
 };
 
 inline ControlDesc control(Kind kind, const char* name, Rect r, int focus, const QString& text) {
@@ -130,6 +153,8 @@ struct ScreenDesc {
 };
 
 // A caption preceded by the given number of blanks.
-inline QString blanks(int count, const QString& text) { return QString(count, u' ') + text; }
+inline QString blanks(int count, const QString& text) {
+    return QString(count, u' ') + text;
+}
 
 }  // namespace model

@@ -48,8 +48,11 @@ bool gifBlocksReachTheTrailer(const QByteArray& b) {
     if (byte(10) & 0x80) at += 3 * (qsizetype(1) << ((byte(10) & 7) + 1));  // global colours
     while (at >= 0 && at < n) {
         switch (byte(at)) {
-            case 0x3B: return true;  // the trailer
-            case 0x21: at = skipSubBlocks(at + 2); break;  // an extension
+            case 0x3B:
+                return true;  // the trailer
+            case 0x21:
+                at = skipSubBlocks(at + 2);
+                break;    // an extension
             case 0x2C: {  // an image: descriptor, local colours, code size, data
                 const int flags = byte(at + 9);
                 if (flags < 0) return false;
@@ -58,7 +61,8 @@ bool gifBlocksReachTheTrailer(const QByteArray& b) {
                 at = skipSubBlocks(at + 1);
                 break;
             }
-            default: return false;
+            default:
+                return false;
         }
     }
     return false;
@@ -86,7 +90,7 @@ bool isComplete(const QByteArray& bytes, const QByteArray& format) {
 // Notes whether the picture decoders complained while decoding: a damaged picture decodes
 // to something, with a warning, and must be refused all the same.
 class DecoderComplaints {
-public:
+  public:
     DecoderComplaints() {
         s_heard = false;
         s_previous = qInstallMessageHandler(&note);
@@ -94,7 +98,7 @@ public:
     ~DecoderComplaints() { qInstallMessageHandler(s_previous); }
     bool heard() const { return s_heard; }
 
-private:
+  private:
     static void note(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         const QLatin1String category(context.category ? context.category : "");
         if (category.startsWith(QLatin1String("qt.gui.imageio")) ||

@@ -1,9 +1,10 @@
 #include "model/formbutton.h"
 
+#include <qdrawutil.h>
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <qdrawutil.h>
 
 namespace model {
 
@@ -42,7 +43,8 @@ void FormButton::paintEvent(QPaintEvent*) {
         style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
     }
 
-    const QRect inner = face.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+    const QRect inner =
+        face.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
     const QString caption = text();
     QRect captionBox;
     if (!caption.isEmpty()) {
@@ -56,9 +58,10 @@ void FormButton::paintEvent(QPaintEvent*) {
     if (m_graphical && !m_picture.isNull()) {
         const QSize pic = m_picture.deviceIndependentSize().toSize();
         // Centred above the caption when there is room for both, else centred on the face.
-        const int room = face.height() - (captionBox.isNull() ? 0 : captionBox.height() + kCaptionMargin);
-        const int top = pic.height() <= room ? (room - pic.height()) / 2
-                                             : (face.height() - pic.height()) / 2;
+        const int room =
+            face.height() - (captionBox.isNull() ? 0 : captionBox.height() + kCaptionMargin);
+        const int top =
+            pic.height() <= room ? (room - pic.height()) / 2 : (face.height() - pic.height()) / 2;
         p.drawPixmap((face.width() - pic.width()) / 2 + shift, top + shift, m_picture);
     }
     if (!caption.isEmpty()) {

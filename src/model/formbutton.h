@@ -11,18 +11,18 @@ namespace model {
 // caption at the bottom. Enter or Space on a focused button presses it; it is never a default.
 class FormButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     FormButton(const QString& caption, QWidget* parent);
     void setGraphical(const QColor& face, const QPixmap& picture);
     bool isGraphical() const { return m_graphical; }
     const QPixmap& picture() const { return m_picture; }
     QSize sizeHint() const override { return size(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool m_graphical = false;
     QColor m_face;
     QPixmap m_picture;

@@ -10,20 +10,20 @@ namespace model {
 // pictures dropped onto it from other programs.
 class ImageView : public QWidget {
     Q_OBJECT
-public:
+  public:
     ImageView(const QPixmap& picture, bool stretched, QWidget* parent);
     void setAcceptsPictures(bool accepts) { setAcceptDrops(accepts); }
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
     bool isStretched() const { return m_stretched; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     QPixmap m_picture;
     bool m_stretched;
 };

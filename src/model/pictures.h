@@ -7,7 +7,7 @@ namespace model {
 
 // The program's pictures, each decoded once (its first frame only) however many controls show it.
 class Pictures {
-public:
+  public:
     // The still picture of the named file, or a null pixmap when the program has no such picture.
     static const QPixmap& get(const QString& name);
 };

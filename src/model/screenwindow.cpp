@@ -1,5 +1,6 @@
 #include "model/screenwindow.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -67,6 +68,13 @@ void ScreenWindow::showEvent(QShowEvent* event) {
         m_pinnedAt = pos();
         m_pinned = true;
     });
+}
+
+void ScreenWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A hidden screen gives back its window's pixels; Qt makes and paints them anew, whole,
+    // when the screen is shown again, so only the visible screen holds a window's worth.
+    if (QBackingStore* pixels = backingStore(); pixels && !isVisible()) pixels->resize(QSize(1, 1));
 }
 
 void ScreenWindow::moveEvent(QMoveEvent* event) {

@@ -15,7 +15,7 @@ namespace model {
 // its close box, where it has one, only reports that it was used.
 class ScreenWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ScreenWindow(const WindowDesc& window);
 
     QLineEdit* field(const QString& name) const;
@@ -24,16 +24,17 @@ public:
     bool isMovable() const { return m_movable; }
     void setVisible(bool visible) override;
 
-signals:
+  signals:
     void closeBoxUsed();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     QPixmap m_backgroundPicture;
     bool m_closeBox;
     bool m_movable;

@@ -1,0 +1,261 @@
+// The benchmark: start-up, navigation, repaint, memory and formulas of Quelbrin beside the same
+// figures of the least Qt Widgets program, as one table. `--quick` takes one sample of each.
+#include <QApplication>
+#include <QFile>
+#include <QSysInfo>
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+#include "bench/session.h"
+#include "bench/spawn.h"
+#include "bench/table.h"
+#include "bench/yardstick.h"
+#include "model/fonts.h"
+#include "model/units.h"
+#include "screens/catalogue.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using namespace bench;
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+struct Counts {
+    int startUp = 21;
+    int firstVisit = 15;
+    int tour = 5;
+    int repeatVisit = 25;
+    int repaint = 50;
+    int resize = 40;
+    int formula = 100;
+    bool warmUp = true;
+};
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform warns at every raise(); that is noise here.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(u"does not support raise"_s)) return;
+    previousHandler(type, context, message);
+}
+
+ChildRun mustRun(const QString& program, const QStringList& arguments) {
+    ChildRun run = runChild(program, arguments);
+    if (!run.ok)
+        throw std::runtime_error(qPrintable(
+            u"%1 %2 failed:\n%3"_s.arg(program, arguments.join(u' '), run.errors.right(2000))));
+    return run;
+}
+
+double kib(double value) {
+    return value / 1024.0;
+}
+
+QString screenSize(int n) {
+    const model::WindowDesc w = screens::screen(n).desc.window;
+    return u"%1 × %2"_s.arg(model::px(w.clientWidth)).arg(model::px(w.clientHeight));
+}
+
+QString wayText(int n, bool first = false) {
+    if (first && n == 1) return u"made at start-up"_s;
+    const std::optional<Link> way = wayTo(n);
+    return way ? u"Form%1 %2 → Form%3"_s.arg(way->from).arg(way->button).arg(n) : u"?"_s;
+}
+
+int child(const QStringList& args) {
+    const QString mode = args.value(0);
+    if (mode == u"first"_s) {
+        const int n = args.value(1).toInt();
+        if (n == 0) {
+            Yardstick minimal;
+            std::printf("ms %.6f\n", minimal.visit());
+        } else {
+            Session session;
+            std::printf("ms %.6f\n", session.firstVisit(n));
+        }
+    } else if (mode == u"tour"_s) {
+        Session session;
+        session.tour();
+        std::printf("peak %ld\n", peakResidentKiB());
+    } else {
+        std::fprintf(stderr, "unknown child mode\n");
+        return 2;
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+std::vector<Row> measure(const Counts& c) {
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString probe = QStringLiteral(QUELBRIN_PROBE);
+    const QString minimalProbe = QStringLiteral(MINIMAL_PROBE);
+    std::vector<Row> rows;
+
+    std::fprintf(stderr, "start-up...\n");
+    Row startUp{u"Start-up: process start → welcome screen painted"_s,
+                u"ms"_s,
+                {},
+                {},
+                {Goal::AtMostTimesMinimal, 1.25}};
+    Row startCpu{
+        u"Start-up: processor time until the welcome screen is painted"_s, u"ms"_s, {}, {}, {}};
+    Row startMemory{u"Peak resident memory at the welcome screen"_s, u"MiB"_s, {}, {}, {}};
+    if (c.warmUp) mustRun(probe, {}), mustRun(minimalProbe, {});  // the files in the page cache
+    for (int i = 0; i < c.startUp; ++i) {
+        const ChildRun q = mustRun(probe, {});
+        const ChildRun m = mustRun(minimalProbe, {});
+        startUp.quelbrin.push_back(q.msToFirstLine);
+        startUp.minimal.push_back(m.msToFirstLine);
+        startCpu.quelbrin.push_back(q.cpuMs);
+        startCpu.minimal.push_back(m.cpuMs);
+        startMemory.quelbrin.push_back(kib(valueOf(q, u"painted"_s)));
+        startMemory.minimal.push_back(kib(valueOf(m, u"painted"_s)));
+    }
+
+    std::fprintf(stderr, "first visits, each in a fresh process...\n");
+    std::vector<Row> first;
+    for (int n = 1; n <= shell::kScreenCount; ++n)
+        first.push_back({u"First visit of Form%1 (%2)"_s.arg(n).arg(wayText(n, true)),
+                         u"ms"_s,
+                         {},
+                         {},
+                         {Goal::AtMost, 2 * kFrameMs}});
+    std::vector<double> firstMinimal;
+    for (int i = 0; i < c.firstVisit; ++i) {
+        firstMinimal.push_back(valueOf(mustRun(self, {u"--child"_s, u"first"_s, u"0"_s}), u"ms"_s));
+        for (int n = 1; n <= shell::kScreenCount; ++n)
+            first[n - 1].quelbrin.push_back(
+                valueOf(mustRun(self, {u"--child"_s, u"first"_s, QString::number(n)}), u"ms"_s));
+    }
+    for (Row& r : first) r.minimal = firstMinimal;
+
+    std::fprintf(stderr, "memory after all fifteen screens...\n");
+    Row tourMemory{u"Peak resident memory after all fifteen screens"_s,
+                   u"MiB"_s,
+                   {},
+                   startMemory.minimal,
+                   {Goal::AtMostMinimalPlus, 48}};
+    for (int i = 0; i < c.tour; ++i)
+        tourMemory.quelbrin.push_back(
+            kib(valueOf(mustRun(self, {u"--child"_s, u"tour"_s}), u"peak"_s)));
+
+    std::fprintf(stderr, "repeat visits, repaints, formulas...\n");
+    Session session;
+    session.tour();
+    Yardstick minimal;
+    std::vector<Row> repeat, repaint, resize;
+    for (int n = 1; n <= shell::kScreenCount; ++n) {
+        repeat.push_back({u"Repeat visit of Form%1 (%2)"_s.arg(n).arg(wayText(n)),
+                          u"ms"_s,
+                          {},
+                          {},
+                          {Goal::AtMost, kFrameMs}});
+        repaint.push_back({u"Repaint of Form%1 at %2"_s.arg(n).arg(screenSize(n)),
+                           u"ms"_s,
+                           {},
+                           {},
+                           {Goal::AtMost, 8}});
+        resize.push_back({u"Repaint of Form%1 while resized by 8 px"_s.arg(n),
+                          u"ms"_s,
+                          {},
+                          {},
+                          {Goal::AtMost, 8}});
+    }
+    std::vector<double> repeatMinimal, repaintMinimal, resizeMinimal;
+    for (int i = 0; i < c.repeatVisit; ++i) {
+        minimal.back();
+        repeatMinimal.push_back(minimal.visit());
+        for (int n = 1; n <= shell::kScreenCount; ++n)
+            repeat[n - 1].quelbrin.push_back(session.repeatVisit(n));
+    }
+    minimal.back();
+    for (int i = 0; i < c.repaint; ++i) repaintMinimal.push_back(minimal.repaint());
+    for (int i = 0; i < c.resize; ++i)
+        resizeMinimal.push_back(minimal.resizeAndPaint(i % 2 ? -8 : 8));
+    for (int n = 1; n <= shell::kScreenCount; ++n) {
+        session.showOnly(n);
+        for (int i = 0; i < c.repaint; ++i) {
+            repaint[n - 1].quelbrin.push_back(session.repaint(n));
+            settle();
+        }
+        for (int i = 0; i < c.resize; ++i)
+            resize[n - 1].quelbrin.push_back(session.resizeAndPaint(n, i % 2 ? -8 : 8));
+        if (c.resize % 2) session.resizeAndPaint(n, -8);  // back at its stored size
+    }
+    for (int n = 1; n <= shell::kScreenCount; ++n) {
+        repeat[n - 1].minimal = repeatMinimal;
+        repaint[n - 1].minimal = repaintMinimal;
+        resize[n - 1].minimal = resizeMinimal;
+    }
+
+    std::vector<double> formulaMinimal;
+    minimal.showCalculator();
+    for (int i = 0; i < c.formula; ++i) {
+        formulaMinimal.push_back(minimal.formula());
+        if (minimal.lastPrompt().isEmpty()) throw std::runtime_error("the minimal formula failed");
+        settle();
+    }
+    std::vector<Row> formulas;
+    for (int n = 1; n <= shell::kScreenCount; ++n)
+        for (const actions::Formula& f : formulasOf(n)) {
+            Row row{u"Formula Form%1 %2: %3"_s.arg(n).arg(f.button, f.expression->text()),
+                    u"ms"_s,
+                    {},
+                    formulaMinimal,
+                    {Goal::AtMost, kFrameMs}};
+            session.prepareFormula(n, f);
+            for (int i = 0; i < c.formula; ++i) {
+                row.quelbrin.push_back(session.formula(n, f));
+                if (!session.lastFormulaGaveResult())
+                    throw std::runtime_error("no result from " + row.figure.toStdString());
+                settle();
+            }
+            formulas.push_back(std::move(row));
+        }
+
+    rows.push_back(std::move(startUp));
+    rows.push_back(std::move(startCpu));
+    rows.push_back(std::move(startMemory));
+    rows.push_back(std::move(tourMemory));
+    for (auto* group : {&first, &repeat, &repaint, &resize, &formulas})
+        for (Row& r : *group) rows.push_back(std::move(r));
+    return rows;
+}
+
+QString cpuModel() {
+    QFile info(u"/proc/cpuinfo"_s);
+    if (info.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("model name"))
+                return QString::fromUtf8(line.mid(line.indexOf(':') + 1).trimmed());
+    return u"unknown CPU"_s;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    preparePlatform();
+    previousHandler = qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    model::installFontSubstitutes();
+    QStringList args = QApplication::arguments().mid(1);
+    try {
+        if (args.value(0) == u"--child"_s) return child(args.mid(1));
+        Counts counts;
+        if (args.contains(u"--quick"_s)) counts = {1, 1, 1, 1, 1, 1, 1, false};
+        const std::vector<Row> rows = measure(counts);
+        std::printf("Machine: %u × %s, Qt %s, %s platform; %s.\n\n",
+                    std::thread::hardware_concurrency(), qUtf8Printable(cpuModel()), qVersion(),
+                    qUtf8Printable(QGuiApplication::platformName()),
+                    counts.warmUp ? "medians and quartiles over repeated runs" : "one sample each");
+        printTable(rows);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "benchmark failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

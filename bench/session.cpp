@@ -1,0 +1,135 @@
+#include "bench/session.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <stdexcept>
+
+#include "screens/catalogue.h"
+
+namespace bench {
+
+Session::Session()
+    : m_registry(std::make_unique<shell::ScreenRegistry>(m_runtime, screens::screen)) {}
+
+Session::~Session() = default;
+
+QString Session::windowName(int screen) {
+    return QStringLiteral("Form%1").arg(screen);
+}
+
+double Session::clickAndWait(const Link& link) {
+    model::ScreenWindow* from = m_registry->instance(link.from);
+    auto* button = from ? qobject_cast<QAbstractButton*>(from->control(link.button)) : nullptr;
+    if (!button) throw std::runtime_error("no button to click: " + link.button.toStdString());
+    m_watch.watch(windowName(link.to));
+    const Clock::time_point start = Clock::now();
+    click(button);
+    m_watch.waitForPaint();
+    const double ms = msSince(start);
+    m_current = link.to;
+    settle();
+    return ms;
+}
+
+void Session::showOnly(int screen) {
+    if (m_current == screen) return;
+    m_watch.watch(windowName(screen));
+    if (m_current)
+        m_registry->run(m_current, shell::Navigate{QString(), screen, false});
+    else
+        m_runtime.show(m_registry->ensure(screen));
+    m_watch.waitForPaint();
+    m_current = screen;
+    settle();
+}
+
+double Session::firstVisit(int screen) {
+    if (m_registry->instance(screen)) throw std::runtime_error("the screen exists already");
+    if (screen == 1) {
+        // The welcome screen is made at start-up: from the start of the registry to its paint.
+        return startUp();
+    }
+    const std::optional<Link> way = wayTo(screen);
+    if (!way) throw std::runtime_error("no screen leads to this one");
+    // As a student comes to it: start-up, the shortest way to the screen before it, one click.
+    startUp();
+    for (const Link& step : route(1, way->from)) {
+        if (step.to == screen) throw std::runtime_error("the way passes the screen itself");
+        clickAndWait(step);
+    }
+    return clickAndWait(*way);
+}
+
+double Session::startUp() {
+    m_watch.watch(windowName(1));
+    const Clock::time_point start = Clock::now();
+    m_registry->start();
+    m_watch.waitForPaint();
+    const double ms = msSince(start);
+    m_current = 1;
+    settle();
+    return ms;
+}
+
+void Session::tour() {
+    startUp();
+    for (int n = 2; n <= shell::kScreenCount; ++n) {
+        if (m_registry->instance(n)) continue;
+        for (const Link& step : route(m_current, n)) clickAndWait(step);
+    }
+}
+
+double Session::repeatVisit(int screen) {
+    const std::optional<Link> way = wayTo(screen);
+    if (!way || !m_registry->instance(screen)) throw std::runtime_error("no repeat visit");
+    showOnly(way->from);
+    return clickAndWait(*way);
+}
+
+double Session::repaint(int screen) {
+    showOnly(screen);
+    model::ScreenWindow* w = m_registry->instance(screen);
+    m_watch.watch(windowName(screen));
+    const Clock::time_point start = Clock::now();
+    w->repaint();
+    if (!m_watch.painted()) m_watch.waitForPaint();
+    return msSince(start);
+}
+
+double Session::resizeAndPaint(int screen, int step) {
+    showOnly(screen);
+    model::ScreenWindow* w = m_registry->instance(screen);
+    const QSize target = w->size() + QSize(step, step);
+    m_watch.watch(windowName(screen));
+    const Clock::time_point start = Clock::now();
+    w->resize(target);
+    m_watch.waitForPaint();
+    const double ms = msSince(start);
+    settle();
+    return ms;
+}
+
+void Session::prepareFormula(int screen, const actions::Formula& formula) {
+    showOnly(screen);
+    model::ScreenWindow* w = m_registry->instance(screen);
+    // Distinct whole figures, so that no difference in a divisor comes out zero.
+    int figure = 1500;
+    for (const QString& name : formula.inputs) {
+        QLineEdit* f = w->field(name);
+        if (!f) throw std::runtime_error("no field " + name.toStdString());
+        m_runtime.setText(f, QString::number(figure));
+        figure -= 235;
+    }
+}
+
+double Session::formula(int screen, const actions::Formula& formula) {
+    model::ScreenWindow* w = m_registry->instance(screen);
+    auto* button = qobject_cast<QAbstractButton*>(w->control(formula.button));
+    if (!button) throw std::runtime_error("no formula button " + formula.button.toStdString());
+    m_runtime.lastPrompt.clear();
+    const Clock::time_point start = Clock::now();
+    click(button);
+    return msSince(start);
+}
+
+}  // namespace bench

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "bench/common.h"
+#include "shell/registry.h"
+
+namespace bench {
+
+// The program in this process: its real screens and registry over a runtime whose message
+// boxes return at once, driven by real clicks. Every figure is in milliseconds.
+class Session {
+  public:
+    Session();
+    ~Session();
+
+    // Starts, follows the shortest way from the welcome screen to the screen that leads to the
+    // given one, clicks its button and waits until the target screen is painted; the target must
+    // not exist yet. The welcome screen's first visit is the registry's start until its paint.
+    double firstVisit(int screen);
+    // Start-up, then every screen in turn, each reached by clicks and painted.
+    void tour();
+    // From the screen that leads to it, a click until the existing screen is painted.
+    double repeatVisit(int screen);
+    // One repaint of the visible screen at its stored size.
+    double repaint(int screen);
+    // One resize of the visible screen by the step, until it is painted at the new size.
+    double resizeAndPaint(int screen, int step);
+    // Fills the formula's fields with figures once, then one click on its button.
+    void prepareFormula(int screen, const actions::Formula& formula);
+    double formula(int screen, const actions::Formula& formula);
+    // Whether the last formula gave a result (not a failure report).
+    bool lastFormulaGaveResult() const {
+        return !m_runtime.lastFailed && !m_runtime.lastPrompt.isEmpty();
+    }
+
+    // Shows the screen (it must exist) the way a navigation does, and waits until it is painted.
+    void showOnly(int screen);
+
+  private:
+    // The registry's start: the welcome screen made, shown and painted; until its paint.
+    double startUp();
+    double clickAndWait(const Link& link);
+    static QString windowName(int screen);
+
+    ImmediateRuntime m_runtime;
+    std::unique_ptr<shell::ScreenRegistry> m_registry;
+    PaintWatch m_watch;
+    int m_current = 0;
+};
+
+}  // namespace bench

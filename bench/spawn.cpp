@@ -1,0 +1,83 @@
+#include "bench/spawn.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "bench/common.h"
+
+extern char** environ;
+
+namespace bench {
+
+ChildRun runChild(const QString& program, const QStringList& arguments) {
+    ChildRun run;
+    const QByteArray path = program.toLocal8Bit();
+    std::vector<QByteArray> args{path};
+    for (const QString& a : arguments) args.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return run;
+    const QByteArray errPath =
+        QDir::temp().filePath(QStringLiteral("quelbrin-bench-%1.err").arg(getpid())).toLocal8Bit();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    const int spawned =
+        posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        run.errors = QStringLiteral("cannot start %1").arg(program);
+        return run;
+    }
+
+    QByteArray output;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (run.msToFirstLine < 0 && std::memchr(buffer, '\n', size_t(n)))
+            run.msToFirstLine = msSince(start);
+        output.append(buffer, n);
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    for (const QByteArray& line : output.split('\n'))
+        if (!line.isEmpty()) run.lines << QString::fromLocal8Bit(line);
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !run.lines.isEmpty();
+    QFile err(QString::fromLocal8Bit(errPath));
+    if (err.open(QIODevice::ReadOnly)) run.errors = QString::fromLocal8Bit(err.readAll());
+    err.remove();
+    return run;
+}
+
+double valueOf(const ChildRun& run, const QString& key) {
+    for (const QString& line : run.lines)
+        if (line.startsWith(key + u' ')) return line.mid(key.size() + 1).toDouble();
+    return -1;
+}
+
+}  // namespace bench

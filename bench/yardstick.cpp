@@ -1,0 +1,100 @@
+#include "bench/yardstick.h"
+
+#include <QLocale>
+
+namespace bench {
+
+Yardstick::Yardstick() {
+    const QSize size = welcomeClientSize();
+    m_first.setObjectName(QStringLiteral("MinimalFirst"));
+    m_first.resize(size);
+    m_go = new QPushButton(QStringLiteral("Go"), &m_first);
+    m_go->setGeometry(24, 512, 113, 41);
+    QObject::connect(m_go, &QPushButton::clicked, [this, size] {
+        if (!m_second) {
+            m_second = std::make_unique<QWidget>();
+            m_second->setObjectName(QStringLiteral("MinimalSecond"));
+            m_second->resize(size);
+        }
+        m_second->show();
+        m_first.hide();
+    });
+
+    m_calculator.setObjectName(QStringLiteral("MinimalCalculator"));
+    m_calculator.resize(size);
+    m_x = new QLineEdit(QStringLiteral("1500"), &m_calculator);
+    m_x->setGeometry(24, 24, 97, 25);
+    m_y = new QLineEdit(QStringLiteral("1265"), &m_calculator);
+    m_y->setGeometry(24, 64, 97, 25);
+    m_divide = new QPushButton(QStringLiteral("x / y"), &m_calculator);
+    m_divide->setGeometry(24, 104, 97, 41);
+    QObject::connect(m_divide, &QPushButton::clicked, [this] {
+        const QLocale locale;
+        bool xOk = false, yOk = false;
+        const double x = locale.toDouble(m_x->text(), &xOk);
+        const double y = locale.toDouble(m_y->text(), &yOk);
+        m_prompt = xOk && yOk ? locale.toString(x / y, 'g', 15) : QString();
+    });
+
+    m_watch.watch(m_first.objectName());
+    m_first.show();
+    m_watch.waitForPaint();
+    settle();
+}
+
+Yardstick::~Yardstick() = default;
+
+double Yardstick::visit() {
+    m_watch.watch(QStringLiteral("MinimalSecond"));
+    const Clock::time_point start = Clock::now();
+    click(m_go);
+    m_watch.waitForPaint();
+    const double ms = msSince(start);
+    settle();
+    return ms;
+}
+
+void Yardstick::back() {
+    if (m_first.isVisible()) return;
+    m_watch.watch(m_first.objectName());
+    m_first.show();
+    if (m_second) m_second->hide();
+    m_watch.waitForPaint();
+    settle();
+}
+
+double Yardstick::repaint() {
+    m_watch.watch(m_first.objectName());
+    const Clock::time_point start = Clock::now();
+    m_first.repaint();
+    if (!m_watch.painted()) m_watch.waitForPaint();
+    return msSince(start);
+}
+
+double Yardstick::resizeAndPaint(int step) {
+    const QSize target = m_first.size() + QSize(step, step);
+    m_watch.watch(m_first.objectName());
+    const Clock::time_point start = Clock::now();
+    m_first.resize(target);
+    m_watch.waitForPaint();
+    const double ms = msSince(start);
+    settle();
+    return ms;
+}
+
+void Yardstick::showCalculator() {
+    if (m_calculator.isVisible()) return;
+    m_watch.watch(m_calculator.objectName());
+    m_calculator.show();
+    m_watch.waitForPaint();
+    settle();
+}
+
+double Yardstick::formula() {
+    m_prompt.clear();
+    const Clock::time_point start = Clock::now();
+    click(m_divide);
+    return msSince(start);
+}
+
+}  // namespace bench
