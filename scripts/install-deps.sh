@@ -6,7 +6,7 @@ packages=(
   build-essential cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   python3-pil
-  fonts-dejavu-core fonts-liberation fonts-lobster fonts-lobstertwo fonts-cabinsketch
+  fonts-dejavu-core fonts-liberation fonts-lobstertwo fonts-cabinsketch
   clang libclang-rt-14-dev
   libbenchmark-dev
 )
