@@ -75,16 +75,7 @@ class CycleProductivityTest : public QObject {
         QFETCH(QStringList, typed);
         QFETCH(QString, button);
         QFETCH(QString, expected);
-        Driver d;
-        open(d, screen);
-        QCOMPARE(d.visibleScreen(), screen);
-        typeAll(d, screen, typed);
-        d.click(screen, button);
-        const auto events = d.runtime.take();
-        QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
-        // A formula only reads: every typed text stays as it was.
-        for (const QString& entry : typed) QCOMPARE(d.text(screen, fieldOf(entry)), textOf(entry));
-        QCOMPARE(d.visibleScreen(), screen);
+        checkFormulaCase(screen, typed, button, expected);
     }
 
     void formulasReadTheirFieldsInOrder_data() {

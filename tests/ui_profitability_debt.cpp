@@ -67,17 +67,7 @@ class ProfitabilityDebtTest : public QObject {
         QFETCH(QStringList, typed);
         QFETCH(QString, button);
         QFETCH(QString, expected);
-        Driver d;
-        walk(d, roadTo(screen));
-        QCOMPARE(d.visibleScreen(), screen);
-        typeAll(d, screen, typed);
-        d.runtime.take();
-        d.click(screen, button);
-        const auto events = d.runtime.take();
-        QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
-        // A formula only reads: every typed text stays as it was, and the screen stays.
-        for (const QString& entry : typed) QCOMPARE(d.text(screen, fieldOf(entry)), textOf(entry));
-        QCOMPARE(d.visibleScreen(), screen);
+        checkFormulaCase(screen, typed, button, expected);
     }
 
     void formulasReadEachFieldOnceInOrder_data() {

@@ -41,6 +41,20 @@ void open(Driver& d, int screen) {
     d.runtime.take();  // the resolution notice
 }
 
+void checkFormulaCase(int screen, const QStringList& typed, const QString& button,
+                      const QString& expected) {
+    Driver d;
+    open(d, screen);
+    if (QTest::currentTestFailed()) return;
+    typeAll(d, screen, typed);
+    d.click(screen, button);
+    const auto events = d.runtime.take();
+    QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
+    // A formula only reads: every typed text stays as it was, and the screen stays.
+    for (const QString& entry : typed) QCOMPARE(d.text(screen, fieldOf(entry)), textOf(entry));
+    QCOMPARE(d.visibleScreen(), screen);
+}
+
 QString fieldOf(const QString& entry) {
     return entry.section(u'=', 0, 0);
 }

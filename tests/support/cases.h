@@ -41,6 +41,11 @@ void formulaColumns();
 void formulaRow(const char* name, int screen, const QStringList& typed, const char* button,
                 const char* expected);
 
+// One row of a formula table through real clicks: opens the screen, types the entries, clicks the
+// button and checks for exactly the one expected event, with every typed text and the screen kept.
+void checkFormulaCase(int screen, const QStringList& typed, const QString& button,
+                      const QString& expected);
+
 // A recorded event as the tables write it: the prompt, or "#type", "#zero", "#overflow", and
 // "#fail" for zero divided by zero, which may be reported under either arithmetic kind.
 bool matches(const RecordingRuntime::Event& e, const QString& expected);
