@@ -37,7 +37,7 @@ test-fuzz: deps
 fuzz:
 	$(MAKE) test-fuzz FUZZ_SECONDS=900
 
-test: test-default test-asan test-fuzz
+test: test-default test-fuzz test-asan
 
 # The benchmark: start-up, navigation, repaint, memory and formulas beside the least Qt program.
 bench: deps
