@@ -117,20 +117,7 @@ class ProfitabilityDebtTest : public QObject {
         QFETCH(int, screen);
         QFETCH(QString, button);
         QFETCH(QStringList, order);
-        LoggedScreen s(screen);
-        const QStringList fields = inputFields(screen);
-        // One field left empty: it gets its blank too.
-        for (const QString& name : fields.mid(1)) s.type(name, QStringLiteral("12 x"));
-        const QStringList before = explanations(s.window);
-        s.runtime.log.clear();
-        s.click(button);
-        QStringList expected;
-        for (const QString& name : order) expected << QStringLiteral("write ") + name;
-        QCOMPARE(s.runtime.log, expected);
-        for (const QString& name : fields)
-            QCOMPARE(s.window->field(name)->text(), QStringLiteral(" "));
-        QCOMPARE(explanations(s.window), before);
-        QVERIFY(s.runtime.take().isEmpty());
+        checkClearOrder(screen, button, order, QStringLiteral("12 x"));
     }
 
     void afterClearAFormulaStopsAtItsFirstField_data() {

@@ -80,6 +80,23 @@ void formulaRow(const char* name, int screen, const QStringList& typed, const ch
                         << QString::fromUtf8(expected);
 }
 
+void checkClearOrder(int screen, const QString& button, const QStringList& order,
+                     const QString& typed) {
+    LoggedScreen s(screen);
+    const QStringList fields = inputFields(screen);
+    // One field left empty: it gets its blank too.
+    for (const QString& name : fields.mid(1)) s.type(name, typed);
+    const QStringList before = explanations(s.window);
+    s.runtime.log.clear();
+    s.click(button);
+    QStringList expected;
+    for (const QString& name : order) expected << QStringLiteral("write ") + name;
+    QCOMPARE(s.runtime.log, expected);
+    for (const QString& name : fields) QCOMPARE(s.window->field(name)->text(), QStringLiteral(" "));
+    QCOMPARE(explanations(s.window), before);
+    QVERIFY(s.runtime.take().isEmpty());
+}
+
 bool matches(const RecordingRuntime::Event& e, const QString& expected) {
     using K = runtime::FailureKind;
     if (!expected.startsWith(u'#'))

@@ -46,6 +46,11 @@ void formulaRow(const char* name, int screen, const QStringList& typed, const ch
 void checkFormulaCase(int screen, const QStringList& typed, const QString& button,
                       const QString& expected);
 
+// A clear button over a screen with every input field but the first holding `typed`: it writes
+// one blank into each field, in `order`, and leaves the explanation boxes and messages alone.
+void checkClearOrder(int screen, const QString& button, const QStringList& order,
+                     const QString& typed);
+
 // A recorded event as the tables write it: the prompt, or "#type", "#zero", "#overflow", and
 // "#fail" for zero divided by zero, which may be reported under either arithmetic kind.
 bool matches(const RecordingRuntime::Event& e, const QString& expected);
