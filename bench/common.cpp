@@ -10,7 +10,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "model/units.h"
+#include "description/units.h"
 #include "screens/catalogue.h"
 
 namespace bench {
@@ -68,8 +68,8 @@ void click(QAbstractButton* button) {
 std::vector<Link> links() {
     std::vector<Link> found;
     for (int n = 1; n <= 15; ++n)
-        for (const shell::Action& a : screens::screen(n).actions)
-            if (const auto* nav = std::get_if<shell::Navigate>(&a))
+        for (const description::Action& a : screens::screen(n).actions)
+            if (const auto* nav = std::get_if<description::Navigate>(&a))
                 found.push_back({n, nav->button, nav->target});
     return found;
 }
@@ -99,16 +99,16 @@ std::vector<Link> route(int from, int to) {
     return path;
 }
 
-std::vector<actions::Formula> formulasOf(int screen) {
-    std::vector<actions::Formula> found;
-    for (const shell::Action& a : screens::screen(screen).actions)
-        if (const auto* f = std::get_if<actions::Formula>(&a)) found.push_back(*f);
+std::vector<engine::Formula> formulasOf(int screen) {
+    std::vector<engine::Formula> found;
+    for (const description::Action& a : screens::screen(screen).actions)
+        if (const auto* f = std::get_if<engine::Formula>(&a)) found.push_back(*f);
     return found;
 }
 
 QSize welcomeClientSize() {
-    const model::WindowDesc w = screens::screen(1).desc.window;
-    return {model::px(w.clientWidth), model::px(w.clientHeight)};
+    const description::WindowDesc w = screens::screen(1).desc.window;
+    return {description::px(w.clientWidth), description::px(w.clientHeight)};
 }
 
 void preparePlatform() {

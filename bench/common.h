@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "description/screen.h"
 #include "peakmemory.h"
 #include "runtime/runtime.h"
-#include "shell/screen.h"
 
 class QAbstractButton;
 class QWidget;
@@ -26,7 +26,7 @@ class ImmediateRuntime : public runtime::Runtime {
   public:
     void end() override { ended = true; }
     void messageBox(const QString& prompt) override { lastPrompt = prompt, lastFailed = false; }
-    void failureReport(runtime::FailureKind) override { lastPrompt.clear(), lastFailed = true; }
+    void failureReport(engine::FailureKind) override { lastPrompt.clear(), lastFailed = true; }
 
     QString lastPrompt;
     bool lastFailed = false;
@@ -72,7 +72,7 @@ std::optional<Link> wayTo(int screen);
 std::vector<Link> route(int from, int to);
 
 // The formula actions of one screen, in the order its file lists them.
-std::vector<actions::Formula> formulasOf(int screen);
+std::vector<engine::Formula> formulasOf(int screen);
 
 // The window size that the welcome screen's client area has.
 QSize welcomeClientSize();

@@ -11,9 +11,9 @@
 #include "bench/spawn.h"
 #include "bench/table.h"
 #include "bench/yardstick.h"
-#include "model/fonts.h"
-#include "model/units.h"
+#include "description/units.h"
 #include "screens/catalogue.h"
+#include "widgets/fonts.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,8 +55,8 @@ double kib(double value) {
 }
 
 QString screenSize(int n) {
-    const model::WindowDesc w = screens::screen(n).desc.window;
-    return u"%1 × %2"_s.arg(model::px(w.clientWidth)).arg(model::px(w.clientHeight));
+    const description::WindowDesc w = screens::screen(n).desc.window;
+    return u"%1 × %2"_s.arg(description::px(w.clientWidth)).arg(description::px(w.clientHeight));
 }
 
 QString wayText(int n, bool first = false) {
@@ -117,7 +117,7 @@ std::vector<Row> measure(const Counts& c) {
 
     std::fprintf(stderr, "first visits, each in a fresh process...\n");
     std::vector<Row> first;
-    for (int n = 1; n <= shell::kScreenCount; ++n)
+    for (int n = 1; n <= description::kScreenCount; ++n)
         first.push_back({u"First visit of Form%1 (%2)"_s.arg(n).arg(wayText(n, true)),
                          u"ms"_s,
                          {},
@@ -126,7 +126,7 @@ std::vector<Row> measure(const Counts& c) {
     std::vector<double> firstMinimal;
     for (int i = 0; i < c.firstVisit; ++i) {
         firstMinimal.push_back(valueOf(mustRun(self, {u"--child"_s, u"first"_s, u"0"_s}), u"ms"_s));
-        for (int n = 1; n <= shell::kScreenCount; ++n)
+        for (int n = 1; n <= description::kScreenCount; ++n)
             first[n - 1].quelbrin.push_back(
                 valueOf(mustRun(self, {u"--child"_s, u"first"_s, QString::number(n)}), u"ms"_s));
     }
@@ -147,7 +147,7 @@ std::vector<Row> measure(const Counts& c) {
     session.tour();
     Yardstick minimal;
     std::vector<Row> repeat, repaint, resize;
-    for (int n = 1; n <= shell::kScreenCount; ++n) {
+    for (int n = 1; n <= description::kScreenCount; ++n) {
         repeat.push_back({u"Repeat visit of Form%1 (%2)"_s.arg(n).arg(wayText(n)),
                           u"ms"_s,
                           {},
@@ -168,14 +168,14 @@ std::vector<Row> measure(const Counts& c) {
     for (int i = 0; i < c.repeatVisit; ++i) {
         minimal.back();
         repeatMinimal.push_back(minimal.visit());
-        for (int n = 1; n <= shell::kScreenCount; ++n)
+        for (int n = 1; n <= description::kScreenCount; ++n)
             repeat[n - 1].quelbrin.push_back(session.repeatVisit(n));
     }
     minimal.back();
     for (int i = 0; i < c.repaint; ++i) repaintMinimal.push_back(minimal.repaint());
     for (int i = 0; i < c.resize; ++i)
         resizeMinimal.push_back(minimal.resizeAndPaint(i % 2 ? -8 : 8));
-    for (int n = 1; n <= shell::kScreenCount; ++n) {
+    for (int n = 1; n <= description::kScreenCount; ++n) {
         session.showOnly(n);
         for (int i = 0; i < c.repaint; ++i) {
             repaint[n - 1].quelbrin.push_back(session.repaint(n));
@@ -185,7 +185,7 @@ std::vector<Row> measure(const Counts& c) {
             resize[n - 1].quelbrin.push_back(session.resizeAndPaint(n, i % 2 ? -8 : 8));
         if (c.resize % 2) session.resizeAndPaint(n, -8);  // back at its stored size
     }
-    for (int n = 1; n <= shell::kScreenCount; ++n) {
+    for (int n = 1; n <= description::kScreenCount; ++n) {
         repeat[n - 1].minimal = repeatMinimal;
         repaint[n - 1].minimal = repaintMinimal;
         resize[n - 1].minimal = resizeMinimal;
@@ -199,8 +199,8 @@ std::vector<Row> measure(const Counts& c) {
         settle();
     }
     std::vector<Row> formulas;
-    for (int n = 1; n <= shell::kScreenCount; ++n)
-        for (const actions::Formula& f : formulasOf(n)) {
+    for (int n = 1; n <= description::kScreenCount; ++n)
+        for (const engine::Formula& f : formulasOf(n)) {
             Row row{u"Formula Form%1 %2: %3"_s.arg(n).arg(f.button, f.expression->text()),
                     u"ms"_s,
                     {},
@@ -241,7 +241,7 @@ int main(int argc, char* argv[]) {
     previousHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    model::installFontSubstitutes();
+    widgets::installFontSubstitutes();
     QStringList args = QApplication::arguments().mid(1);
     try {
         if (args.value(0) == u"--child"_s) return child(args.mid(1));

@@ -18,7 +18,7 @@ QString Session::windowName(int screen) {
 }
 
 double Session::clickAndWait(const Link& link) {
-    model::ScreenWindow* from = m_registry->instance(link.from);
+    widgets::ScreenWindow* from = m_registry->instance(link.from);
     auto* button = from ? qobject_cast<QAbstractButton*>(from->control(link.button)) : nullptr;
     if (!button) throw std::runtime_error("no button to click: " + link.button.toStdString());
     m_watch.watch(windowName(link.to));
@@ -35,7 +35,7 @@ void Session::showOnly(int screen) {
     if (m_current == screen) return;
     m_watch.watch(windowName(screen));
     if (m_current)
-        m_registry->run(m_current, shell::Navigate{QString(), screen, false});
+        m_registry->run(m_current, description::Navigate{QString(), screen, false});
     else
         m_runtime.show(m_registry->ensure(screen));
     m_watch.waitForPaint();
@@ -73,7 +73,7 @@ double Session::startUp() {
 
 void Session::tour() {
     startUp();
-    for (int n = 2; n <= shell::kScreenCount; ++n) {
+    for (int n = 2; n <= description::kScreenCount; ++n) {
         if (m_registry->instance(n)) continue;
         for (const Link& step : route(m_current, n)) clickAndWait(step);
     }
@@ -88,7 +88,7 @@ double Session::repeatVisit(int screen) {
 
 double Session::repaint(int screen) {
     showOnly(screen);
-    model::ScreenWindow* w = m_registry->instance(screen);
+    widgets::ScreenWindow* w = m_registry->instance(screen);
     m_watch.watch(windowName(screen));
     const Clock::time_point start = Clock::now();
     w->repaint();
@@ -98,7 +98,7 @@ double Session::repaint(int screen) {
 
 double Session::resizeAndPaint(int screen, int step) {
     showOnly(screen);
-    model::ScreenWindow* w = m_registry->instance(screen);
+    widgets::ScreenWindow* w = m_registry->instance(screen);
     const QSize target = w->size() + QSize(step, step);
     m_watch.watch(windowName(screen));
     const Clock::time_point start = Clock::now();
@@ -109,9 +109,9 @@ double Session::resizeAndPaint(int screen, int step) {
     return ms;
 }
 
-void Session::prepareFormula(int screen, const actions::Formula& formula) {
+void Session::prepareFormula(int screen, const engine::Formula& formula) {
     showOnly(screen);
-    model::ScreenWindow* w = m_registry->instance(screen);
+    widgets::ScreenWindow* w = m_registry->instance(screen);
     // Distinct whole figures, so that no difference in a divisor comes out zero.
     int figure = 1500;
     for (const QString& name : formula.inputs) {
@@ -122,8 +122,8 @@ void Session::prepareFormula(int screen, const actions::Formula& formula) {
     }
 }
 
-double Session::formula(int screen, const actions::Formula& formula) {
-    model::ScreenWindow* w = m_registry->instance(screen);
+double Session::formula(int screen, const engine::Formula& formula) {
+    widgets::ScreenWindow* w = m_registry->instance(screen);
     auto* button = qobject_cast<QAbstractButton*>(w->control(formula.button));
     if (!button) throw std::runtime_error("no formula button " + formula.button.toStdString());
     m_runtime.lastPrompt.clear();

@@ -28,8 +28,8 @@ class Session {
     // One resize of the visible screen by the step, until it is painted at the new size.
     double resizeAndPaint(int screen, int step);
     // Fills the formula's fields with figures once, then one click on its button.
-    void prepareFormula(int screen, const actions::Formula& formula);
-    double formula(int screen, const actions::Formula& formula);
+    void prepareFormula(int screen, const engine::Formula& formula);
+    double formula(int screen, const engine::Formula& formula);
     // Whether the last formula gave a result (not a failure report).
     bool lastFormulaGaveResult() const {
         return !m_runtime.lastFailed && !m_runtime.lastPrompt.isEmpty();

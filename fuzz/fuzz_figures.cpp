@@ -7,21 +7,21 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "actions/formula.h"
-#include "runtime/figures.h"
+#include "engine/figures.h"
+#include "engine/formula.h"
 
 namespace {
 
-const actions::Formula& shape(int n) {
-    static const actions::Formula shapes[] = {
-        actions::numberFormula("C", {"a", "b"}, "a / b"),
-        actions::numberFormula("C", {"a", "b"}, "a - b"),
-        actions::numberFormula("C", {"a", "b", "c"}, "(a - b) / c"),
-        actions::numberFormula("C", {"a", "b", "c"}, "a / (b + c)"),
-        actions::numberFormula("C", {"a", "b", "c", "d"}, "(a - b) / (c - d)"),
-        actions::numberFormula("C", {"a", "b", "c"}, "(a + b) + c"),
-        actions::numberFormula("C", {"a"}, "360 / a"),
-        actions::percentFormula("C", {"a", "b"}, "((a - b) / a) * 100"),
+const engine::Formula& shape(int n) {
+    static const engine::Formula shapes[] = {
+        engine::numberFormula("C", {"a", "b"}, "a / b"),
+        engine::numberFormula("C", {"a", "b"}, "a - b"),
+        engine::numberFormula("C", {"a", "b", "c"}, "(a - b) / c"),
+        engine::numberFormula("C", {"a", "b", "c"}, "a / (b + c)"),
+        engine::numberFormula("C", {"a", "b", "c", "d"}, "(a - b) / (c - d)"),
+        engine::numberFormula("C", {"a", "b", "c"}, "(a + b) + c"),
+        engine::numberFormula("C", {"a"}, "360 / a"),
+        engine::percentFormula("C", {"a", "b"}, "((a - b) / a) * 100"),
     };
     return shapes[n % 8];
 }
@@ -38,30 +38,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QLocale point(QLocale::English, QLocale::UnitedStates);
     static const QLocale comma(QLocale::Spanish, QLocale::Spain);
     const QLocale& locale = (data[0] & 0x80) ? comma : point;
-    const actions::Formula& formula = shape(data[0] & 0x7F);
+    const engine::Formula& formula = shape(data[0] & 0x7F);
     const QStringList texts =
         QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))
             .split(QLatin1Char('\n'));
 
     // Every text on its own: a figure is finite and its shown text reads back.
     for (const QString& t : texts) {
-        if (const auto f = runtime::textToFigure(t, locale); f && !std::isfinite(*f))
+        if (const auto f = engine::textToFigure(t, locale); f && !std::isfinite(*f))
             fault("non-finite figure", t);
     }
 
     double result = 0;
     bool evaluated = false;
-    const actions::FormulaOutcome outcome = actions::runFormula(
+    const engine::FormulaOutcome outcome = engine::runFormula(
         formula,
         [&](const QString& name) {
             const int i = int(name.at(0).unicode() - u'a');
             return i < texts.size() ? texts[i] : QString();
         },
-        [&](const QString& t) { return runtime::textToFigure(t, locale); },
+        [&](const QString& t) { return engine::textToFigure(t, locale); },
         [&](double f) {
             evaluated = true;
             result = f;
-            return runtime::figureToText(f, locale);
+            return engine::figureToText(f, locale);
         });
     if (outcome.failure) {
         if (!outcome.prompt.isEmpty()) fault("failure with a prompt", outcome.prompt);
@@ -69,11 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!evaluated || !std::isfinite(result)) fault("non-finite result shown", outcome.prompt);
     QString shown = outcome.prompt;
-    if (formula.form == actions::ResultForm::Percentage) {
+    if (formula.form == engine::ResultForm::Percentage) {
         if (!shown.endsWith(QLatin1Char('%'))) fault("percentage without %", shown);
         shown.chop(1);
     }
-    const auto back = runtime::textToFigure(shown, locale);
+    const auto back = engine::textToFigure(shown, locale);
     const double expected = std::strtod(QByteArray::number(result, 'g', 15).constData(), nullptr);
     if (!back || *back != expected) fault("shown text does not read back", shown);
     return 0;

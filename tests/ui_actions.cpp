@@ -10,12 +10,12 @@
 #include "support/recordingruntime.h"
 #include "support/testmain.h"
 
-using namespace model;
+using namespace description;
 
 namespace {
 
 // A small calculator screen: two fields, a quotient, a percentage and a clear button.
-shell::Screen calculator(int) {
+description::Screen calculator(int) {
     WindowDesc window{.name = "Form1",
                       .caption = "Prueba",
                       .clientWidth = 6000,
@@ -28,10 +28,10 @@ shell::Screen calculator(int) {
         field("Text1", {300, 300, 1455, 375}, 3),
         field("Text2", {300, 900, 1455, 375}, 4),
     };
-    std::vector<shell::Action> actions = {
-        actions::numberFormula("Command1", {"Text1", "Text2"}, "Text1 / Text2"),
-        actions::percentFormula("Command2", {"Text1", "Text2"}, "((Text1 - Text2) / Text1) * 100"),
-        actions::clearList("Command3", {"Text2", "Text1"}),
+    std::vector<description::Action> actions = {
+        engine::numberFormula("Command1", {"Text1", "Text2"}, "Text1 / Text2"),
+        engine::percentFormula("Command2", {"Text1", "Text2"}, "((Text1 - Text2) / Text1) * 100"),
+        engine::clearList("Command3", {"Text2", "Text1"}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }
@@ -53,7 +53,7 @@ struct Fixture {
     }
     QString text(const char* name) { return screen->field(QString::fromLatin1(name))->text(); }
     shell::ScreenRegistry registry;
-    ScreenWindow* screen;
+    widgets::ScreenWindow* screen;
 };
 
 using Event = RecordingRuntime::Event;
@@ -87,8 +87,8 @@ class ActionsTest : public QObject {
         f.click("Command1");
         const auto events = rt.take();
         QCOMPARE(events.size(), 2);
-        QCOMPARE(events[0].failure, runtime::FailureKind::TypeMismatch);
-        QCOMPARE(events[1].failure, runtime::FailureKind::DivisionByZero);
+        QCOMPARE(events[0].failure, engine::FailureKind::TypeMismatch);
+        QCOMPARE(events[1].failure, engine::FailureKind::DivisionByZero);
         QVERIFY(!rt.ended);
         QCOMPARE(f.text("Text1"), QStringLiteral("5"));  // typed figures survive the report
         QVERIFY(f.screen->isVisible());
@@ -107,7 +107,7 @@ class ActionsTest : public QObject {
         QCOMPARE(f.text("Text2"), QStringLiteral(" "));
         QVERIFY(rt.events.isEmpty());
         f.click("Command2");
-        QCOMPARE(rt.take().at(0).failure, runtime::FailureKind::TypeMismatch);
+        QCOMPARE(rt.take().at(0).failure, engine::FailureKind::TypeMismatch);
         f.type("Text1", "500");  // joins the blank
         f.type("Text2", "125");
         QCOMPARE(f.text("Text1"), QStringLiteral(" 500"));
@@ -126,7 +126,7 @@ class ActionsTest : public QObject {
         f.screen->field("Text2")->clear();
         f.type("Text2", "2.5");  // the other locale's mark is no number here
         f.click("Command1");
-        QCOMPARE(rt.take().at(0).failure, runtime::FailureKind::TypeMismatch);
+        QCOMPARE(rt.take().at(0).failure, engine::FailureKind::TypeMismatch);
     }
 
     // The real boxes: modal, captioned Quelbrin, OK only; dismissed with a click on OK.
@@ -156,7 +156,7 @@ class ActionsTest : public QObject {
         QCOMPARE(seen[0], QStringLiteral("Quelbrin"));
         QCOMPARE(seen[1], QStringLiteral("0.333333333333333"));
         QCOMPARE(seen[2], QStringLiteral("Quelbrin"));
-        QCOMPARE(seen[3], runtime::failureMessage(runtime::FailureKind::DivisionByZero));
+        QCOMPARE(seen[3], engine::failureMessage(engine::FailureKind::DivisionByZero));
         QVERIFY(f.screen->isVisible());
     }
 };

@@ -174,16 +174,16 @@ class CoverageSolvencyTest : public QObject {
         QCOMPARE(events[0].kind, RecordingRuntime::Event::Failure);
         switch (expected) {
             case Expect::TypeMismatch:
-                QCOMPARE(events[0].failure, runtime::FailureKind::TypeMismatch);
+                QCOMPARE(events[0].failure, engine::FailureKind::TypeMismatch);
                 break;
             case Expect::DivisionByZero:
-                QCOMPARE(events[0].failure, runtime::FailureKind::DivisionByZero);
+                QCOMPARE(events[0].failure, engine::FailureKind::DivisionByZero);
                 break;
             case Expect::Overflow:
-                QCOMPARE(events[0].failure, runtime::FailureKind::Overflow);
+                QCOMPARE(events[0].failure, engine::FailureKind::Overflow);
                 break;
             case Expect::AnyFailure:
-                QVERIFY(events[0].failure != runtime::FailureKind::TypeMismatch);
+                QVERIFY(events[0].failure != engine::FailureKind::TypeMismatch);
                 break;
         }
         QStringList after;
@@ -233,7 +233,7 @@ class CoverageSolvencyTest : public QObject {
         d.click(screen, formula);
         auto events = d.runtime.take();
         QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].failure, runtime::FailureKind::TypeMismatch);
+        QCOMPARE(events[0].failure, engine::FailureKind::TypeMismatch);
 
         // Figures typed after the blank join it and still read.
         typeAll(d, screen, retyped);

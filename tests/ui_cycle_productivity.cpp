@@ -108,8 +108,8 @@ class CycleProductivityTest : public QObject {
         // The tenths tell the two groupings apart only beyond the fifteen digits shown.
         const double leftFirst = (0.1 + 0.2) + 0.3;
         QVERIFY(leftFirst != 0.1 + (0.2 + 0.3));
-        for (const shell::Action& action : screens::form10().actions) {
-            const auto* f = std::get_if<actions::Formula>(&action);
+        for (const description::Action& action : screens::form10().actions) {
+            const auto* f = std::get_if<engine::Formula>(&action);
             if (!f || f->button != u"Command8") continue;
             const auto outcome = f->expression->evaluate({{QStringLiteral("Text19"), 0.1},
                                                           {QStringLiteral("Text18"), 0.2},
@@ -171,7 +171,7 @@ class CycleProductivityTest : public QObject {
     void cycleCloseBoxDiscardsTheScreen() {
         Driver d;
         open(d, 10);
-        model::ScreenWindow* first = d.screen(10);
+        widgets::ScreenWindow* first = d.screen(10);
         QPointer<QWidget> watch(first);
         d.type(10, "Text1", "1200000");
         first->close();
@@ -182,7 +182,7 @@ class CycleProductivityTest : public QObject {
 
         d.screen(2)->show();  // as if the program had shown the index instead of ending
         d.click(2, "Command8");
-        model::ScreenWindow* again = d.screen(10);
+        widgets::ScreenWindow* again = d.screen(10);
         QVERIFY(again != nullptr);
         QCOMPARE(d.visibleScreen(), 10);
         for (QLineEdit* f : fieldsOf(again)) QVERIFY(f->text().isEmpty());

@@ -10,15 +10,16 @@
 #include <QTest>
 #include <QUrl>
 
-#include "model/dropimage.h"
-#include "model/imageview.h"
+#include "description/assets.h"
 #include "support/driver.h"
 #include "support/testmain.h"
+#include "widgets/dropimage.h"
+#include "widgets/imageview.h"
 
 namespace {
 
 QByteArray asset(const char* name) {
-    QFile f(QStringLiteral(":/pictures/") + QString::fromLatin1(name));
+    QFile f(description::picturePath(QString::fromLatin1(name)));
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
@@ -128,7 +129,7 @@ class HostileDropsTest : public QObject {
     }
     void refusedFiles() {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(model::decodePicture(bytes).has_value(), false);
+        QCOMPARE(widgets::decodePicture(bytes).has_value(), false);
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("figura.jpg"));
@@ -138,23 +139,23 @@ class HostileDropsTest : public QObject {
         out.close();
         Driver d;
         QWidget* collage = d.control(1, "Image1");
-        const QImage before = static_cast<model::ImageView*>(collage)->picture().toImage();
+        const QImage before = static_cast<widgets::ImageView*>(collage)->picture().toImage();
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         QVERIFY(!drop(collage, &data));
-        QCOMPARE(static_cast<model::ImageView*>(collage)->picture().toImage(), before);
+        QCOMPARE(static_cast<widgets::ImageView*>(collage)->picture().toImage(), before);
         QVERIFY(d.runtime.events.isEmpty());
     }
 
     void wholePicturesStillDecode() {
         for (const char* name : {"collage.jpg", "stars.gif", "paper.bmp", "icon.ico"})
-            QVERIFY2(model::decodePicture(asset(name)).has_value(), name);
-        QVERIFY(model::decodePicture(png()).has_value());
+            QVERIFY2(widgets::decodePicture(asset(name)).has_value(), name);
+        QVERIFY(widgets::decodePicture(png()).has_value());
     }
 
     void refusedDrops() {
         Driver d;
-        auto* collage = static_cast<model::ImageView*>(d.control(1, "Image1"));
+        auto* collage = static_cast<widgets::ImageView*>(d.control(1, "Image1"));
         const QImage before = collage->picture().toImage();
         QTemporaryDir dir;
         QMimeData folder, remote, text, enormousData;

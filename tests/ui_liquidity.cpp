@@ -100,7 +100,7 @@ class LiquidityTest : public QObject {
         QCOMPARE(s.runtime.log, QStringList{"read Text6"});
         const auto events = s.runtime.take();
         QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].failure, runtime::FailureKind::TypeMismatch);
+        QCOMPARE(events[0].failure, engine::FailureKind::TypeMismatch);
     }
 
     void clearWritesOneBlankIntoEachFieldInOrder_data() {
@@ -229,7 +229,7 @@ class LiquidityTest : public QObject {
     void closingForm14DiscardsItAndTheNextShowIsFresh() {
         Driver d;
         walk(d, roadTo(14));
-        model::ScreenWindow* first = d.screen(14);
+        widgets::ScreenWindow* first = d.screen(14);
         QPointer<QWidget> watch(first);
         d.type(14, QStringLiteral("Text1"), QStringLiteral("480"));
         d.type(14, QStringLiteral("Text5"), QStringLiteral("250"));

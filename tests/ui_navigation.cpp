@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "shell/notice.h"
 #include "support/cases.h"
 #include "support/driver.h"
 #include "support/testmain.h"
@@ -51,7 +52,7 @@ class NavigationTest : public QObject {
 
     void enterShowsTheNoticeEveryTimeAndCreatesTheIndexOnce() {
         Driver d;
-        model::ScreenWindow* index = nullptr;
+        widgets::ScreenWindow* index = nullptr;
         for (int round = 0; round < 3; ++round) {
             // The index does not exist yet the first time the notice is up.
             bool indexExistedDuringNotice = true;
@@ -76,7 +77,7 @@ class NavigationTest : public QObject {
     void leavingAndComingBackKeepsTheInstance() {
         Driver d;
         walk(d, roadTo(4));
-        model::ScreenWindow* form4 = d.screen(4);
+        widgets::ScreenWindow* form4 = d.screen(4);
         d.click(4, "Command6");
         d.click(12, "Command1");
         QCOMPARE(d.visibleScreen(), 2);
@@ -145,7 +146,7 @@ class NavigationTest : public QObject {
     void closedScreenIsCreatedAfreshNextTime() {
         Driver d;
         walk(d, roadTo(14));
-        model::ScreenWindow* first = d.screen(14);
+        widgets::ScreenWindow* first = d.screen(14);
         QPointer<QWidget> watch(first);
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,11 +2,12 @@
 #include <QImageReader>
 #include <QTest>
 
-#include "model/builder.h"
-#include "model/formbutton.h"
-#include "model/imageview.h"
-#include "model/pictures.h"
+#include "description/assets.h"
 #include "support/testmain.h"
+#include "widgets/builder.h"
+#include "widgets/formbutton.h"
+#include "widgets/imageview.h"
+#include "widgets/pictures.h"
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -53,7 +54,7 @@ class PicturesTest : public QObject {
         QFETCH(QSize, size);
         QFETCH(int, frames);
         QFETCH(bool, seeThrough);
-        QImageReader reader(QStringLiteral(":/pictures/") + name);
+        QImageReader reader(description::picturePath(name));
         QCOMPARE(reader.format(), format);
         QCOMPARE(reader.size(), size);
         if (frames > 1) QCOMPARE(reader.imageCount(), frames);
@@ -63,7 +64,7 @@ class PicturesTest : public QObject {
     }
 
     void iconHoldsBothSizes() {
-        QImageReader reader(QStringLiteral(":/pictures/icon.ico"));
+        QImageReader reader(description::picturePath(QStringLiteral("icon.ico")));
         QCOMPARE(reader.format(), QByteArray("ico"));
         QList<QSize> sizes;
         for (int i = 0; i < reader.imageCount(); ++i) {
@@ -72,19 +73,20 @@ class PicturesTest : public QObject {
         }
         QVERIFY(sizes.contains(QSize(32, 32)));
         QVERIFY(sizes.contains(QSize(16, 16)));
-        QCOMPARE(QIcon(QStringLiteral(":/pictures/icon.ico")).availableSizes().size(), 2);
+        QCOMPARE(
+            QIcon(description::picturePath(QStringLiteral("icon.ico"))).availableSizes().size(), 2);
     }
 
     // An animated picture shows its first frame, whichever frame was decoded last elsewhere.
     void animatedPictureShowsItsFirstFrame() {
-        QImageReader reader(QStringLiteral(":/pictures/eraser.gif"));
+        QImageReader reader(description::picturePath(QStringLiteral("eraser.gif")));
         const QImage first = reader.read();
         const QImage second = reader.read();
         QVERIFY(first != second);
         const auto same = [](const QImage& a) {
             return a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         };
-        const QImage shown = model::Pictures::get(QStringLiteral("eraser.gif")).toImage();
+        const QImage shown = widgets::Pictures::get(QStringLiteral("eraser.gif")).toImage();
         QCOMPARE(same(shown), same(first));
         QVERIFY(same(shown) != same(second));
     }
@@ -93,11 +95,12 @@ class PicturesTest : public QObject {
     void transparentPartsShowWhatLiesBehind() {
         QWidget parent;
         parent.resize(200, 200);
-        model::FormButton button(QString(), &parent);
+        widgets::FormButton button(QString(), &parent);
         button.setGeometry(0, 0, 113, 65);
         button.setGraphical(QColor(0xC0, 0xC0, 0xFF),
-                            model::Pictures::get(QStringLiteral("back.gif")));
-        model::ImageView view(model::Pictures::get(QStringLiteral("divider.gif")), true, &parent);
+                            widgets::Pictures::get(QStringLiteral("back.gif")));
+        widgets::ImageView view(widgets::Pictures::get(QStringLiteral("divider.gif")), true,
+                                &parent);
         view.setGeometry(0, 100, 200, 15);
         parent.setAutoFillBackground(true);
         QPalette pal;

@@ -47,7 +47,7 @@ const QStringList kTexts = {
 
 // What a screen's buttons do, from its declaration.
 struct Buttons {
-    QMap<QString, shell::Action> byName;
+    QMap<QString, description::Action> byName;
 };
 
 const Buttons& buttonsOf(int screen) {
@@ -56,7 +56,7 @@ const Buttons& buttonsOf(int screen) {
     if (it == cache.end()) {
         Buttons b;
         for (const auto& a : screens::screen(screen).actions)
-            b.byName.insert(shell::buttonOf(a), a);
+            b.byName.insert(description::buttonOf(a), a);
         it = cache.emplace(screen, std::move(b)).first;
     }
     return it->second;
@@ -87,7 +87,7 @@ class RandomWalkTest : public QObject {
             const QString where = QStringLiteral("step %1").arg(step);
             const int current = d->visibleScreen();
             QVERIFY2(current != 0, qPrintable(where + ": not exactly one screen visible"));
-            model::ScreenWindow* screen = d->screen(current);
+            widgets::ScreenWindow* screen = d->screen(current);
             const int choice = int(random.bounded(100));
             const QList<QLineEdit*> fields = screen->findChildren<QLineEdit*>();
 
@@ -113,8 +113,8 @@ class RandomWalkTest : public QObject {
             } else {
                 QList<QAbstractButton*> buttons = screen->findChildren<QAbstractButton*>();
                 QAbstractButton* b = buttons[int(random.bounded(int(buttons.size())))];
-                const shell::Action action = buttonsOf(current).byName.value(b->objectName());
-                const bool isEnd = std::holds_alternative<shell::End>(action);
+                const description::Action action = buttonsOf(current).byName.value(b->objectName());
+                const bool isEnd = std::holds_alternative<description::End>(action);
                 if (isEnd && random.bounded(20) != 0) continue;  // EXIT now and then only
                 d->runtime.take();
                 QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
@@ -124,14 +124,14 @@ class RandomWalkTest : public QObject {
                     restart();
                     continue;
                 }
-                if (std::holds_alternative<actions::Formula>(action)) {
+                if (std::holds_alternative<engine::Formula>(action)) {
                     QCOMPARE(events.size(), 1);  // one result or one failure report
                     QVERIFY(events[0].kind != RecordingRuntime::Event::End);
-                } else if (const auto* clear = std::get_if<actions::ClearList>(&action)) {
+                } else if (const auto* clear = std::get_if<engine::ClearList>(&action)) {
                     QVERIFY(events.isEmpty());
                     for (const QString& f : clear->fields)
                         typed[{current, f}] = QStringLiteral(" ");
-                } else if (const auto* nav = std::get_if<shell::Navigate>(&action)) {
+                } else if (const auto* nav = std::get_if<description::Navigate>(&action)) {
                     QCOMPARE(events.size(), nav->resolutionNotice ? 1 : 0);
                     shown.insert(nav->target);
                     QCOMPARE(d->visibleScreen(), nav->target);

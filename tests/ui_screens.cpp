@@ -6,14 +6,15 @@
 #include <QSet>
 #include <QTest>
 
-#include "model/builder.h"
+#include "description/assets.h"
 #include "screens/catalogue.h"
 #include "support/testmain.h"
+#include "widgets/builder.h"
 
 namespace {
 
 template <class T>
-const T* as(const shell::Action& a) {
+const T* as(const description::Action& a) {
     return std::get_if<T>(&a);
 }
 
@@ -29,7 +30,7 @@ class ScreensTest : public QObject {
 
     void everyScreen() {
         QFETCH(int, number);
-        const shell::Screen screen = screens::screen(number);
+        const description::Screen screen = screens::screen(number);
         QCOMPARE(screen.desc.window.name, QStringLiteral("Form%1").arg(number));
 
         QSet<QString> names, buttons, fields;
@@ -37,37 +38,37 @@ class ScreensTest : public QObject {
         for (const auto& c : screen.desc.controls) {
             QVERIFY2(!names.contains(c.name), qPrintable(c.name));
             names << c.name;
-            if (c.kind == model::Kind::Button) buttons << c.name;
-            if (c.kind == model::Kind::InputField) fields << c.name;
-            if (c.kind == model::Kind::Image) {
+            if (c.kind == description::Kind::Button) buttons << c.name;
+            if (c.kind == description::Kind::InputField) fields << c.name;
+            if (c.kind == description::Kind::Image) {
                 QCOMPARE(c.focusIndex, -1);
-                QVERIFY2(QFile::exists(":/pictures/" + c.picture), qPrintable(c.picture));
+                QVERIFY2(QFile::exists(description::picturePath(c.picture)), qPrintable(c.picture));
             } else {
                 focus << c.focusIndex;
             }
-            if (c.kind == model::Kind::Button && !c.picture.isEmpty())
-                QVERIFY2(QFile::exists(":/pictures/" + c.picture), qPrintable(c.picture));
+            if (c.kind == description::Kind::Button && !c.picture.isEmpty())
+                QVERIFY2(QFile::exists(description::picturePath(c.picture)), qPrintable(c.picture));
         }
         std::sort(focus.begin(), focus.end());
         for (int i = 0; i < focus.size(); ++i) QCOMPARE(focus[i], i);  // from 0, no gaps
 
         QSet<QString> bound, read;
-        const actions::ClearList* clear = nullptr;
+        const engine::ClearList* clear = nullptr;
         for (const auto& a : screen.actions) {
-            const QString& b = shell::buttonOf(a);
+            const QString& b = description::buttonOf(a);
             QVERIFY2(buttons.contains(b), qPrintable(b));
             QVERIFY2(!bound.contains(b), qPrintable(b + " has two actions"));
             bound << b;
-            if (const auto* f = as<actions::Formula>(a))
+            if (const auto* f = as<engine::Formula>(a))
                 for (const QString& in : f->inputs) {
                     QVERIFY2(fields.contains(in), qPrintable(in));
                     read << in;
                 }
-            if (const auto* c = as<actions::ClearList>(a)) {
+            if (const auto* c = as<engine::ClearList>(a)) {
                 QVERIFY(!clear);
                 clear = c;
             }
-            if (const auto* n = as<shell::Navigate>(a)) QVERIFY(n->target != number);
+            if (const auto* n = as<description::Navigate>(a)) QVERIFY(n->target != number);
         }
         QCOMPARE(bound, buttons);  // no button without its action
         if (!fields.isEmpty()) {
@@ -79,11 +80,11 @@ class ScreensTest : public QObject {
         }
 
         // Built, the lowest focus index has the focus, and fields start empty.
-        auto window = model::buildScreen(screen.desc);
+        auto window = widgets::buildScreen(screen.desc);
         QWidget* first = nullptr;
         int lowest = INT_MAX;
         for (const auto& c : screen.desc.controls)
-            if (c.kind != model::Kind::Label && c.kind != model::Kind::Image &&
+            if (c.kind != description::Kind::Label && c.kind != description::Kind::Image &&
                 c.focusIndex < lowest) {
                 lowest = c.focusIndex;
                 first = window->control(c.name);
@@ -96,10 +97,10 @@ class ScreensTest : public QObject {
         int formulas = 0, clears = 0, navigations = 0, ends = 0;
         for (int n = 1; n <= 15; ++n)
             for (const auto& a : screens::screen(n).actions) {
-                formulas += as<actions::Formula>(a) != nullptr;
-                clears += as<actions::ClearList>(a) != nullptr;
-                navigations += as<shell::Navigate>(a) != nullptr;
-                ends += as<shell::End>(a) != nullptr;
+                formulas += as<engine::Formula>(a) != nullptr;
+                clears += as<engine::ClearList>(a) != nullptr;
+                navigations += as<description::Navigate>(a) != nullptr;
+                ends += as<description::End>(a) != nullptr;
             }
         QCOMPARE(formulas, 41);
         QCOMPARE(clears, 12);

@@ -16,11 +16,11 @@
 #include <QUrl>
 #include <memory>
 
-#include "model/dropimage.h"
-#include "model/fonts.h"
-#include "model/imageview.h"
 #include "support/driver.h"
 #include "support/testmain.h"
+#include "widgets/dropimage.h"
+#include "widgets/fonts.h"
+#include "widgets/imageview.h"
 
 using MimeMaker = std::function<QMimeData*(const QTemporaryDir&)>;
 Q_DECLARE_METATYPE(MimeMaker)
@@ -49,7 +49,7 @@ QByteArray encoded(const QImage& img, const char* format) {
 // A real, decodable picture whose size passes the bound on decoded pixels.
 QByteArray oversizedPng() {
     const int width = 8000;  // one row more than the bound allows, and still a small file
-    QImage big(width, int(model::kMaxDroppedPixels / width) + 1, QImage::Format_Mono);
+    QImage big(width, int(widgets::kMaxDroppedPixels / width) + 1, QImage::Format_Mono);
     big.fill(0);
     return encoded(big, "png");
 }
@@ -96,8 +96,8 @@ DropResult dragAndDrop(QWidget* view, const QMimeData* data) {
     return r;
 }
 
-model::ImageView* collage(Driver& d) {
-    auto* view = qobject_cast<model::ImageView*>(d.control(1, "Image1"));
+widgets::ImageView* collage(Driver& d) {
+    auto* view = qobject_cast<widgets::ImageView*>(d.control(1, "Image1"));
     if (!view) qFatal("Image1 of Form1 is not an image");
     return view;
 }
@@ -141,7 +141,7 @@ class WelcomeIndexCreditsTest : public QObject {
   private slots:
     void eachScreenOpensWithItsFirstButtonFocused() {
         Driver d;
-        model::ScreenWindow* welcome = d.screen(1);
+        widgets::ScreenWindow* welcome = d.screen(1);
         QCOMPARE(welcome->focusWidget()->objectName(), QStringLiteral("Command1"));  // ENTER
 
         d.click(1, "Command1");
@@ -249,8 +249,8 @@ class WelcomeIndexCreditsTest : public QObject {
         QVERIFY(dir.isValid());
         const std::unique_ptr<QMimeData> data(make(dir));
         Driver d;
-        model::ScreenWindow* welcome = d.screen(1);
-        model::ImageView* view = collage(d);
+        widgets::ScreenWindow* welcome = d.screen(1);
+        widgets::ImageView* view = collage(d);
         grabScreen(welcome);
 
         const DropResult r = dragAndDrop(view, data.get());
@@ -315,13 +315,13 @@ class WelcomeIndexCreditsTest : public QObject {
         QVERIFY(dir.isValid());
         const std::unique_ptr<QMimeData> data(make(dir));
         Driver d;
-        model::ImageView* view = collage(d);
+        widgets::ImageView* view = collage(d);
         grabScreen(d.screen(1));
         const qint64 before = view->picture().cacheKey();
 
         const DropResult r = dragAndDrop(view, data.get());
         QVERIFY(!r.dropped);
-        QVERIFY(!model::pictureFromDrop(data.get()));  // refused by the drop itself too
+        QVERIFY(!widgets::pictureFromDrop(data.get()));  // refused by the drop itself too
         QCOMPARE(view->picture().cacheKey(), before);
         QVERIFY(d.runtime.events.isEmpty());
         QCOMPARE(d.visibleScreen(), 1);
@@ -331,30 +331,31 @@ class WelcomeIndexCreditsTest : public QObject {
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::addColumn<int>("style");
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << 8.25 << int(model::Regular);
-        QTest::newRow("MS Sans Serif bold") << "MS Sans Serif" << 12.0 << int(model::Bold);
-        QTest::newRow("Times New Roman italic") << "Times New Roman" << 9.75 << int(model::Italic);
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << 8.25 << int(description::Regular);
+        QTest::newRow("MS Sans Serif bold") << "MS Sans Serif" << 12.0 << int(description::Bold);
+        QTest::newRow("Times New Roman italic")
+            << "Times New Roman" << 9.75 << int(description::Italic);
         QTest::newRow("Times New Roman bold italic")
-            << "Times New Roman" << 12.0 << int(model::BoldItalic);
-        QTest::newRow("Verdana italic") << "Verdana" << 14.25 << int(model::Italic);
-        QTest::newRow("Lucida Sans italic") << "Lucida Sans" << 14.25 << int(model::Italic);
-        QTest::newRow("Tahoma") << "Tahoma" << 12.0 << int(model::Regular);
-        QTest::newRow("Forte") << "Forte" << 21.75 << int(model::Regular);
-        QTest::newRow("Papyrus bold") << "Papyrus" << 12.0 << int(model::Bold);
+            << "Times New Roman" << 12.0 << int(description::BoldItalic);
+        QTest::newRow("Verdana italic") << "Verdana" << 14.25 << int(description::Italic);
+        QTest::newRow("Lucida Sans italic") << "Lucida Sans" << 14.25 << int(description::Italic);
+        QTest::newRow("Tahoma") << "Tahoma" << 12.0 << int(description::Regular);
+        QTest::newRow("Forte") << "Forte" << 21.75 << int(description::Regular);
+        QTest::newRow("Papyrus bold") << "Papyrus" << 12.0 << int(description::Bold);
     }
     void storedFontsResolveToInstalledSubstitutes() {
         QFETCH(QString, family);
         QFETCH(double, points);
         QFETCH(int, style);
-        const QFont f = model::toQFont(model::font(qPrintable(family), points, style));
+        const QFont f = widgets::toQFont(description::font(qPrintable(family), points, style));
         const QString substitute = QFont::substitute(family);
         QVERIFY2(substitute.compare(family, Qt::CaseInsensitive) != 0, "no substitute installed");
         QVERIFY2(QFontDatabase::families().contains(substitute, Qt::CaseInsensitive),
                  qPrintable(substitute + " is not installed"));
         const QFontInfo info(f);
         QCOMPARE(info.family().toLower(), substitute.toLower());  // the substitute, no fallback
-        QCOMPARE(info.italic(), (style & model::Italic) != 0);
-        if (style & model::Bold) {
+        QCOMPARE(info.italic(), (style & description::Italic) != 0);
+        if (style & description::Bold) {
             QFont regular = f;
             regular.setBold(false);
             QVERIFY(ink(f) > ink(regular) * 11 / 10);  // bold really is drawn heavier
@@ -368,18 +369,18 @@ class WelcomeIndexCreditsTest : public QObject {
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("twips");
-        QTest::newRow("Forte 21.75")
-            << "Forte" << 21.75 << int(model::Regular) << "Capital neto de trabajo (CNT)" << 5595;
-        QTest::newRow("Forte 15.75") << "Forte" << 15.75 << int(model::Regular)
+        QTest::newRow("Forte 21.75") << "Forte" << 21.75 << int(description::Regular)
+                                     << "Capital neto de trabajo (CNT)" << 5595;
+        QTest::newRow("Forte 15.75") << "Forte" << 15.75 << int(description::Regular)
                                      << "Días de rotación de cuentas por cobrar" << 5130;
-        QTest::newRow("Forte 24") << "Forte" << 24.0 << int(model::Regular) << "Ciclo económico"
-                                  << 3285;
+        QTest::newRow("Forte 24") << "Forte" << 24.0 << int(description::Regular)
+                                  << "Ciclo económico" << 3285;
         QTest::newRow("MS Sans Serif 12 bold")
-            << "MS Sans Serif" << 12.0 << int(model::Bold) << "Capitalización total" << 2295;
+            << "MS Sans Serif" << 12.0 << int(description::Bold) << "Capitalización total" << 2295;
         QTest::newRow("MS Sans Serif 13.5 bold")
-            << "MS Sans Serif" << 13.5 << int(model::Bold) << "Inventario promedio" << 2805;
+            << "MS Sans Serif" << 13.5 << int(description::Bold) << "Inventario promedio" << 2805;
         QTest::newRow("Times New Roman 8.25 italic")
-            << "Times New Roman" << 8.25 << int(model::Italic) << "Por" << 255;
+            << "Times New Roman" << 8.25 << int(description::Italic) << "Por" << 255;
     }
     void substitutesKeepTheStoredWidths() {
         QFETCH(QString, family);
@@ -387,7 +388,8 @@ class WelcomeIndexCreditsTest : public QObject {
         QFETCH(int, style);
         QFETCH(QString, text);
         QFETCH(int, twips);
-        const QFontMetrics fm(model::toQFont(model::font(qPrintable(family), points, style)));
+        const QFontMetrics fm(
+            widgets::toQFont(description::font(qPrintable(family), points, style)));
         const double stored = twips / 15.0;
         const int width = fm.horizontalAdvance(text);
         QVERIFY2(qAbs(width - stored) <= stored * 0.08,

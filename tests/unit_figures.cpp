@@ -3,11 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/figures.h"
-#include "support/testmain.h"
+#include "engine/figures.h"
 
-using runtime::figureToText;
-using runtime::textToFigure;
+using engine::figureToText;
+using engine::textToFigure;
 
 class FiguresTest : public QObject {
     Q_OBJECT
@@ -66,7 +65,7 @@ class FiguresTest : public QObject {
         QFETCH(QString, text);
         QFETCH(bool, isNumber);
         QFETCH(double, figure);
-        const auto read = runtime::textToFigure(text, QLocale(locale));
+        const auto read = engine::textToFigure(text, QLocale(locale));
         QCOMPARE(read.has_value(), isNumber);
         if (isNumber) QCOMPARE(*read, figure);
     }
@@ -95,7 +94,7 @@ class FiguresTest : public QObject {
         QFETCH(QString, locale);
         QFETCH(double, figure);
         QFETCH(QString, text);
-        QCOMPARE(runtime::figureToText(figure, QLocale(locale)), text);
+        QCOMPARE(engine::figureToText(figure, QLocale(locale)), text);
     }
 
     // What the program shows reads back as the same figure at 15 digits, in either locale.
@@ -104,7 +103,7 @@ class FiguresTest : public QObject {
         for (const char* name : {"en_US", "es_ES"}) {
             const QLocale locale(QString::fromLatin1(name));
             for (double f : figures) {
-                const auto back = runtime::textToFigure(runtime::figureToText(f, locale), locale);
+                const auto back = engine::textToFigure(engine::figureToText(f, locale), locale);
                 QVERIFY(back.has_value());
                 QCOMPARE(*back,
                          std::strtod(QString::number(f, 'g', 15).toLatin1().constData(), nullptr));
@@ -113,5 +112,5 @@ class FiguresTest : public QObject {
     }
 };
 
-QUELBRIN_TEST_MAIN(FiguresTest)
+QTEST_GUILESS_MAIN(FiguresTest)
 #include "unit_figures.moc"

@@ -1,13 +1,12 @@
 // Formula actions over typed texts: reading order, double evaluation, failures, result forms.
 #include <QTest>
 
-#include "actions/clear.h"
-#include "actions/formula.h"
-#include "runtime/figures.h"
-#include "support/testmain.h"
+#include "engine/clear.h"
+#include "engine/figures.h"
+#include "engine/formula.h"
 
-using actions::Formula;
-using runtime::FailureKind;
+using engine::FailureKind;
+using engine::Formula;
 using Fields = QHash<QString, QString>;
 Q_DECLARE_METATYPE(Fields)
 Q_DECLARE_METATYPE(std::optional<FailureKind>)
@@ -16,33 +15,33 @@ namespace {
 
 // The eight shapes the screens' formulas take.
 Formula shape(const QString& name) {
-    if (name == "a/b") return actions::numberFormula("C", {"a", "b"}, "a / b");
-    if (name == "a-b") return actions::numberFormula("C", {"a", "b"}, "a - b");
-    if (name == "(a-b)/c") return actions::numberFormula("C", {"a", "b", "c"}, "(a - b) / c");
-    if (name == "a/(b+c)") return actions::numberFormula("C", {"a", "b", "c"}, "a / (b + c)");
+    if (name == "a/b") return engine::numberFormula("C", {"a", "b"}, "a / b");
+    if (name == "a-b") return engine::numberFormula("C", {"a", "b"}, "a - b");
+    if (name == "(a-b)/c") return engine::numberFormula("C", {"a", "b", "c"}, "(a - b) / c");
+    if (name == "a/(b+c)") return engine::numberFormula("C", {"a", "b", "c"}, "a / (b + c)");
     if (name == "(a-b)/(c-d)")
-        return actions::numberFormula("C", {"a", "b", "c", "d"}, "(a - b) / (c - d)");
-    if (name == "(a+b)+c") return actions::numberFormula("C", {"a", "b", "c"}, "(a + b) + c");
-    if (name == "360/a") return actions::numberFormula("C", {"a"}, "360 / a");
-    if (name == "MB") return actions::percentFormula("C", {"a", "b"}, "((a - b) / a) * 100");
+        return engine::numberFormula("C", {"a", "b", "c", "d"}, "(a - b) / (c - d)");
+    if (name == "(a+b)+c") return engine::numberFormula("C", {"a", "b", "c"}, "(a + b) + c");
+    if (name == "360/a") return engine::numberFormula("C", {"a"}, "360 / a");
+    if (name == "MB") return engine::percentFormula("C", {"a", "b"}, "((a - b) / a) * 100");
     qFatal("no shape %s", qPrintable(name));
 }
 
 struct Run {
-    actions::FormulaOutcome outcome;
+    engine::FormulaOutcome outcome;
     QStringList read;
 };
 
 Run run(const Formula& f, const Fields& fields, const QLocale& locale = QLocale(QLocale::C)) {
     Run r;
-    r.outcome = actions::runFormula(
+    r.outcome = engine::runFormula(
         f,
         [&](const QString& name) {
             r.read << name;
             return fields.value(name);
         },
-        [&](const QString& text) { return runtime::textToFigure(text, locale); },
-        [&](double figure) { return runtime::figureToText(figure, locale); });
+        [&](const QString& text) { return engine::textToFigure(text, locale); },
+        [&](double figure) { return engine::figureToText(figure, locale); });
     return r;
 }
 
@@ -120,7 +119,7 @@ class FormulaTest : public QObject {
     }
 
     void fieldsAreReadInOrderAndStopAtTheFirstMismatch() {
-        const Formula f = actions::numberFormula("C", {"b", "a"}, "a / b");
+        const Formula f = engine::numberFormula("C", {"b", "a"}, "a / b");
         QCOMPARE(run(f, {{"a", "1"}, {"b", "4"}}).read, QStringList({"b", "a"}));
         QCOMPARE(run(f, {{"a", "1"}, {"b", ""}}).read, QStringList({"b"}));  // a is never read
         // A field used twice is read once.
@@ -142,28 +141,27 @@ class FormulaTest : public QObject {
     void malformedExpressionsAreRefusedWhenDeclared() {
         for (const char* bad : {"", "a /", "(a - b", "a b", "a / / b", "a % b"})
             QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                     actions::Expression{QString::fromLatin1(bad)});
+                                     engine::Expression{QString::fromLatin1(bad)});
     }
 
     void formulasMustReadExactlyTheFieldsTheyName() {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, engine::numberFormula("C", {"a"}, "a / b"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 actions::numberFormula("C", {"a"}, "a / b"));
+                                 engine::numberFormula("C", {"a", "b", "c"}, "a / b"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 actions::numberFormula("C", {"a", "b", "c"}, "a / b"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 actions::numberFormula("C", {"a", "a", "b"}, "a / b"));
+                                 engine::numberFormula("C", {"a", "a", "b"}, "a / b"));
     }
 
     void clearWritesOneBlankIntoEachFieldInOrder() {
         QStringList written;
-        actions::runClear(actions::clearList("C", {"Text3", "Text1", "Text2"}),
-                          [&](const QString& field, const QString& text) {
-                              QCOMPARE(text, QStringLiteral(" "));
-                              written << field;
-                          });
+        engine::runClear(engine::clearList("C", {"Text3", "Text1", "Text2"}),
+                         [&](const QString& field, const QString& text) {
+                             QCOMPARE(text, QStringLiteral(" "));
+                             written << field;
+                         });
         QCOMPARE(written, QStringList({"Text3", "Text1", "Text2"}));
     }
 };
 
-QUELBRIN_TEST_MAIN(FormulaTest)
+QTEST_GUILESS_MAIN(FormulaTest)
 #include "unit_formula.moc"

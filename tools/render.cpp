@@ -2,10 +2,10 @@
 #include <QApplication>
 #include <QTest>
 
-#include "model/fonts.h"
 #include "runtime/qtruntime.h"
 #include "screens/catalogue.h"
 #include "shell/registry.h"
+#include "widgets/fonts.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         qCritical("usage: render NUMBER OUT.png");
         return 2;
     }
-    model::installFontSubstitutes();
+    widgets::installFontSubstitutes();
     runtime::QtRuntime runtime;
     shell::ScreenRegistry registry(runtime, screens::screen);
     QWidget* w = registry.ensure(QString::fromLatin1(argv[1]).toInt());

@@ -4,16 +4,17 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "model/fonts.h"
+#include "description/assets.h"
 #include "runtime/qtruntime.h"
 #include "screens/catalogue.h"
 #include "shell/registry.h"
+#include "widgets/fonts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelbrin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.ico")));
+    QApplication::setApplicationVersion(QStringLiteral(QUELBRIN_VERSION));
+    QApplication::setWindowIcon(QIcon(description::picturePath(QStringLiteral("icon.ico"))));
     // Screens are hidden, not closed; only the shell decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslation);
 
-    model::installFontSubstitutes();
+    widgets::installFontSubstitutes();
     runtime::QtRuntime runtime;
     shell::ScreenRegistry registry(runtime, screens::screen);
     registry.start();

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QRgb>
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
-namespace model {
+namespace description {
 
 // A stored colour: an RGB value, or one of the desktop's four system colours by role.
 struct Color {
     enum class Role { Rgb, WindowBackground, WindowText, ButtonFace, ButtonText };
     Role role = Role::Rgb;
-    QRgb rgb = 0;
+    quint32 rgb = 0;  // 0xAARRGGBB
 };
 inline constexpr Color rgb(unsigned value) {
-    return {Color::Role::Rgb, QRgb(0xFF000000u | value)};
+    return {Color::Role::Rgb, quint32(0xFF000000u | value)};
 }
 inline constexpr Color kWindowBackground{Color::Role::WindowBackground, 0};
 inline constexpr Color kWindowText{Color::Role::WindowText, 0};
@@ -157,4 +157,4 @@ inline QString blanks(int count, const QString& text) {
     return QString(count, u' ') + text;
 }
 
-}  // namespace model
+}  // namespace description

@@ -4,11 +4,14 @@
 #include <variant>
 #include <vector>
 
-#include "actions/clear.h"
-#include "actions/formula.h"
-#include "model/description.h"
+#include "description/description.h"
+#include "engine/clear.h"
+#include "engine/formula.h"
 
-namespace shell {
+namespace description {
+
+// The program's screens, Form1 to Form15.
+inline constexpr int kScreenCount = 15;
 
 // Shows the target screen, then hides the button's own screen.
 struct Navigate {
@@ -22,16 +25,16 @@ struct End {
     QString button;
 };
 
-// A screen file names its formulas and clear lists through the shell, with its navigation.
-using actions::clearList;
-using actions::numberFormula;
-using actions::percentFormula;
+// A screen file names its formulas and clear lists here, with its navigation.
+using engine::clearList;
+using engine::numberFormula;
+using engine::percentFormula;
 
-using Action = std::variant<Navigate, End, actions::Formula, actions::ClearList>;
+using Action = std::variant<Navigate, End, engine::Formula, engine::ClearList>;
 
 // A screen as its file states it: its description and the one action of each button.
 struct Screen {
-    model::ScreenDesc desc;
+    ScreenDesc desc;
     std::vector<Action> actions;
 };
 
@@ -48,7 +51,4 @@ inline End endProgram(const char* button) {
 // The button that carries an action.
 const QString& buttonOf(const Action& action);
 
-// The prompt shown on every click of ENTER, before the index screen.
-QString resolutionNotice();
-
-}  // namespace shell
+}  // namespace description

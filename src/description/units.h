@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace model {
+namespace description {
 
 // Screens store places and sizes in twips: 15 to a pixel at 96 dpi. The only conversion.
 inline constexpr int kTwipsPerPixel = 15;
@@ -11,4 +11,4 @@ inline constexpr int px(int twips) {
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
 
-}  // namespace model
+}  // namespace description

@@ -1,6 +1,6 @@
-#include "actions/clear.h"
+#include "engine/clear.h"
 
-namespace actions {
+namespace engine {
 
 ClearList clearList(const char* button, QStringList fields) {
     return {QString::fromLatin1(button), std::move(fields)};
@@ -11,4 +11,4 @@ void runClear(const ClearList& list,
     for (const QString& f : list.fields) write(f, QStringLiteral(" "));
 }
 
-}  // namespace actions
+}  // namespace engine

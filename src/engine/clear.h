@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace actions {
+namespace engine {
 
 // A screen's clear button and its input fields, in the order the button blanks them.
 struct ClearList {
@@ -18,4 +18,4 @@ ClearList clearList(const char* button, QStringList fields);
 void runClear(const ClearList& list,
               const std::function<void(const QString& field, const QString& text)>& write);
 
-}  // namespace actions
+}  // namespace engine

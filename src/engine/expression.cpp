@@ -1,10 +1,10 @@
-#include "actions/expression.h"
+#include "engine/expression.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
-namespace actions {
+namespace engine {
 
 struct Expression::Node {
     enum class Op { Constant, Field, Add, Subtract, Multiply, Divide } op = Op::Constant;
@@ -167,11 +167,11 @@ QStringList Expression::names() const {
     return names;
 }
 
-std::optional<runtime::FailureKind> Expression::Outcome::failure() const {
+std::optional<engine::FailureKind> Expression::Outcome::failure() const {
     // Zero divided by zero is reported as a division by zero: the student divided by zero.
-    if (divisionByZero || invalid) return runtime::FailureKind::DivisionByZero;
-    if (overflow) return runtime::FailureKind::Overflow;
+    if (divisionByZero || invalid) return engine::FailureKind::DivisionByZero;
+    if (overflow) return engine::FailureKind::Overflow;
     return std::nullopt;
 }
 
-}  // namespace actions
+}  // namespace engine

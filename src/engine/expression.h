@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "runtime/failure.h"
+#include "engine/failure.h"
 
-namespace actions {
+namespace engine {
 
 // An arithmetic expression over named fields and exact constants, kept as written:
 // + - * / and parentheses, equal ranks from left to right. It is evaluated in IEEE doubles,
@@ -27,7 +27,7 @@ class Expression {
         bool overflow = false;
         bool invalid = false;  // zero divided by zero
         // The failure to report, tested once after the whole expression: none, or its kind.
-        std::optional<runtime::FailureKind> failure() const;
+        std::optional<engine::FailureKind> failure() const;
     };
     Outcome evaluate(const QHash<QString, double>& fields) const;
 
@@ -42,4 +42,4 @@ class Expression {
     std::unique_ptr<Node> m_root;
 };
 
-}  // namespace actions
+}  // namespace engine

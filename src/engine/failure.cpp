@@ -1,6 +1,6 @@
-#include "runtime/failure.h"
+#include "engine/failure.h"
 
-namespace runtime {
+namespace engine {
 
 QString failureMessage(FailureKind kind) {
     switch (kind) {
@@ -17,4 +17,4 @@ QString failureMessage(FailureKind kind) {
     return {};
 }
 
-}  // namespace runtime
+}  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace runtime {
+namespace engine {
 
 // The three ways a formula can fail; each is reported to the user by name.
 enum class FailureKind { TypeMismatch, DivisionByZero, Overflow };
@@ -10,4 +10,4 @@ enum class FailureKind { TypeMismatch, DivisionByZero, Overflow };
 // The Spanish wording of the failure report for a kind.
 QString failureMessage(FailureKind kind);
 
-}  // namespace runtime
+}  // namespace engine

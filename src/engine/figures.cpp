@@ -1,8 +1,8 @@
-#include "runtime/figures.h"
+#include "engine/figures.h"
 
 #include <cmath>
 
-namespace runtime {
+namespace engine {
 
 std::optional<double> textToFigure(const QString& text, const QLocale& locale) {
     const QString trimmed = text.trimmed();
@@ -22,4 +22,4 @@ QString figureToText(double figure, const QLocale& locale) {
     return plain.toString(figure, 'g', 15);
 }
 
-}  // namespace runtime
+}  // namespace engine

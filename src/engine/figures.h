@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace runtime {
+namespace engine {
 
 // Reads a typed text as a figure in the given locale: blanks around it are ignored, the
 // locale's decimal separator divides the fraction, group separators are refused so that a
@@ -16,4 +16,4 @@ std::optional<double> textToFigure(const QString& text, const QLocale& locale = 
 // trailing zeros and no group separators; a zero of either sign is written "0".
 QString figureToText(double figure, const QLocale& locale = QLocale());
 
-}  // namespace runtime
+}  // namespace engine

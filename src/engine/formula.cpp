@@ -1,10 +1,8 @@
-#include "actions/formula.h"
+#include "engine/formula.h"
 
 #include <stdexcept>
 
-#include "runtime/runtime.h"
-
-namespace actions {
+namespace engine {
 
 namespace {
 
@@ -36,15 +34,14 @@ FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const T
     QHash<QString, double> figures;
     for (const QString& name : formula.inputs) {
         const std::optional<double> figure = toFigure(read(name));
-        if (!figure) return {{}, runtime::FailureKind::TypeMismatch};
+        if (!figure) return {{}, engine::FailureKind::TypeMismatch};
         figures.insert(name, *figure);
     }
     const Expression::Outcome result = formula.expression->evaluate(figures);
     if (const auto failure = result.failure()) return {{}, failure};
     QString prompt = toText(result.value);
-    if (formula.form == ResultForm::Percentage)
-        prompt = runtime::Runtime::join(prompt, QStringLiteral("%"));
+    if (formula.form == ResultForm::Percentage) prompt += u'%';
     return {prompt, std::nullopt};
 }
 
-}  // namespace actions
+}  // namespace engine

@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "actions/expression.h"
-#include "runtime/failure.h"
+#include "engine/expression.h"
+#include "engine/failure.h"
 
-namespace actions {
+namespace engine {
 
 enum class ResultForm { Number, Percentage };
 
@@ -28,7 +28,7 @@ Formula percentFormula(const char* button, QStringList inputs, const char* expre
 // What a formula action ends in: the prompt of its Result message, or a failure.
 struct FormulaOutcome {
     QString prompt;
-    std::optional<runtime::FailureKind> failure;
+    std::optional<engine::FailureKind> failure;
 };
 
 using ReadField = std::function<QString(const QString& name)>;
@@ -40,4 +40,4 @@ using ToText = std::function<QString(double figure)>;
 FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const ToFigure& toFigure,
                           const ToText& toText);
 
-}  // namespace actions
+}  // namespace engine

@@ -26,7 +26,7 @@ void QtRuntime::messageBox(const QString& prompt) {
     showBox(prompt, QMessageBox::NoIcon);
 }
 
-void QtRuntime::failureReport(FailureKind kind) {
+void QtRuntime::failureReport(engine::FailureKind kind) {
     showBox(failureMessage(kind), QMessageBox::Warning);
 }
 

@@ -9,7 +9,7 @@ class QtRuntime : public Runtime {
   public:
     void end() override;
     void messageBox(const QString& prompt) override;
-    void failureReport(FailureKind kind) override;
+    void failureReport(engine::FailureKind kind) override;
 };
 
 }  // namespace runtime

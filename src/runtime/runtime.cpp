@@ -3,8 +3,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "runtime/figures.h"
-
 namespace runtime {
 
 void Runtime::show(QWidget* screen) {
@@ -23,14 +21,6 @@ QString Runtime::text(const QLineEdit* field) const {
 
 void Runtime::setText(QLineEdit* field, const QString& text) {
     field->setText(text);
-}
-
-std::optional<double> Runtime::textToFigure(const QString& text) const {
-    return runtime::textToFigure(text);
-}
-
-QString Runtime::figureToText(double figure) const {
-    return runtime::figureToText(figure);
 }
 
 }  // namespace runtime

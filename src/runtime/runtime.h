@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "runtime/failure.h"
+#include "engine/failure.h"
 
 class QLineEdit;
 class QWidget;
@@ -29,11 +29,7 @@ class Runtime {
     // A modal box with the prompt, an OK button only, no icon and the caption "Quelbrin".
     virtual void messageBox(const QString& prompt) = 0;
     // A modal box captioned "Quelbrin" that names the failure; the program then goes on.
-    virtual void failureReport(FailureKind kind) = 0;
-
-    std::optional<double> textToFigure(const QString& text) const;
-    QString figureToText(double figure) const;
-    static QString join(const QString& first, const QString& second) { return first + second; }
+    virtual void failureReport(engine::FailureKind kind) = 0;
 };
 
 // The application title, the caption of every message box.

@@ -1,26 +1,26 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "description/screen.h"
 
 namespace screens {
 
-shell::Screen form1();
-shell::Screen form2();
-shell::Screen form3();
-shell::Screen form4();
-shell::Screen form5();
-shell::Screen form6();
-shell::Screen form7();
-shell::Screen form8();
-shell::Screen form9();
-shell::Screen form10();
-shell::Screen form11();
-shell::Screen form12();
-shell::Screen form13();
-shell::Screen form14();
-shell::Screen form15();
+description::Screen form1();
+description::Screen form2();
+description::Screen form3();
+description::Screen form4();
+description::Screen form5();
+description::Screen form6();
+description::Screen form7();
+description::Screen form8();
+description::Screen form9();
+description::Screen form10();
+description::Screen form11();
+description::Screen form12();
+description::Screen form13();
+description::Screen form14();
+description::Screen form15();
 
 // The screen with the given number, 1 to 15.
-shell::Screen screen(int number);
+description::Screen screen(int number);
 
 }  // namespace screens

@@ -1,7 +1,6 @@
 #include "screens/catalogue.h"
 
-using namespace model;
-using namespace shell;
+using namespace description;
 using namespace Qt::Literals::StringLiterals;
 
 namespace screens {

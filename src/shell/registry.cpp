@@ -3,9 +3,13 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "model/builder.h"
+#include "engine/figures.h"
+#include "shell/notice.h"
+#include "widgets/builder.h"
 
 namespace shell {
+
+using namespace description;
 
 namespace {
 template <class... F>
@@ -25,7 +29,7 @@ void ScreenRegistry::start() {
     m_runtime.show(ensure(1));
 }
 
-model::ScreenWindow* ScreenRegistry::instance(int number) const {
+widgets::ScreenWindow* ScreenRegistry::instance(int number) const {
     return m_slots.at(number - 1).get();
 }
 
@@ -36,12 +40,12 @@ std::vector<int> ScreenRegistry::existing() const {
     return numbers;
 }
 
-model::ScreenWindow* ScreenRegistry::ensure(int number) {
+widgets::ScreenWindow* ScreenRegistry::ensure(int number) {
     auto& slot = m_slots.at(number - 1);
     if (slot) return slot.get();
     Screen screen = m_catalogue(number);
-    slot = model::buildScreen(screen.desc);
-    model::ScreenWindow* window = slot.get();
+    slot = widgets::buildScreen(screen.desc);
+    widgets::ScreenWindow* window = slot.get();
     for (const Action& action : screen.actions) {
         auto* button = qobject_cast<QAbstractButton*>(window->control(buttonOf(action)));
         Q_ASSERT_X(button, "ScreenRegistry", "an action names a button its screen lacks");
@@ -49,7 +53,7 @@ model::ScreenWindow* ScreenRegistry::ensure(int number) {
         connect(button, &QAbstractButton::clicked, this,
                 [this, number, action] { run(number, action); });
     }
-    connect(window, &model::ScreenWindow::closeBoxUsed, this,
+    connect(window, &widgets::ScreenWindow::closeBoxUsed, this,
             [this, number] { closeBoxUsed(number); });
     return window;
 }
@@ -58,43 +62,43 @@ void ScreenRegistry::run(int screen, const Action& action) {
     std::visit(Overloaded{
                    [&](const Navigate& a) { navigate(screen, a); },
                    [&](const End&) { m_runtime.end(); },
-                   [&](const actions::Formula& f) { formula(screen, f); },
-                   [&](const actions::ClearList& c) { clear(screen, c); },
+                   [&](const engine::Formula& f) { formula(screen, f); },
+                   [&](const engine::ClearList& c) { clear(screen, c); },
                },
                action);
 }
 
 void ScreenRegistry::navigate(int from, const Navigate& action) {
     if (action.resolutionNotice) m_runtime.messageBox(resolutionNotice());
-    model::ScreenWindow* source = instance(from);
-    model::ScreenWindow* target = ensure(action.target);
+    widgets::ScreenWindow* source = instance(from);
+    widgets::ScreenWindow* target = ensure(action.target);
     // Show before hide, so that exactly one screen is visible when the action ends.
     m_runtime.show(target);
     if (source && source != target) m_runtime.hide(source);
 }
 
-void ScreenRegistry::formula(int screen, const actions::Formula& formula) {
-    model::ScreenWindow* window = instance(screen);
-    const actions::FormulaOutcome outcome = actions::runFormula(
+void ScreenRegistry::formula(int screen, const engine::Formula& formula) {
+    widgets::ScreenWindow* window = instance(screen);
+    const engine::FormulaOutcome outcome = engine::runFormula(
         formula, [&](const QString& name) { return m_runtime.text(window->field(name)); },
-        [&](const QString& text) { return m_runtime.textToFigure(text); },
-        [&](double figure) { return m_runtime.figureToText(figure); });
+        [](const QString& text) { return engine::textToFigure(text); },
+        [](double figure) { return engine::figureToText(figure); });
     if (outcome.failure)
         m_runtime.failureReport(*outcome.failure);
     else
         m_runtime.messageBox(outcome.prompt);
 }
 
-void ScreenRegistry::clear(int screen, const actions::ClearList& list) {
-    model::ScreenWindow* window = instance(screen);
-    actions::runClear(list, [&](const QString& name, const QString& text) {
+void ScreenRegistry::clear(int screen, const engine::ClearList& list) {
+    widgets::ScreenWindow* window = instance(screen);
+    engine::runClear(list, [&](const QString& name, const QString& text) {
         m_runtime.setText(window->field(name), text);
     });
 }
 
 void ScreenRegistry::closeBoxUsed(int screen) {
     // The instance goes with everything typed into it; the slot is empty again.
-    std::unique_ptr<model::ScreenWindow> closed = std::move(m_slots.at(screen - 1));
+    std::unique_ptr<widgets::ScreenWindow> closed = std::move(m_slots.at(screen - 1));
     closed->hide();
     closed.release()->deleteLater();
     // Never left running with nothing on screen.

@@ -5,16 +5,14 @@
 #include <functional>
 #include <memory>
 
-#include "model/screenwindow.h"
+#include "description/screen.h"
 #include "runtime/runtime.h"
-#include "shell/screen.h"
+#include "widgets/screenwindow.h"
 
 namespace shell {
 
-inline constexpr int kScreenCount = 15;
-
 // Where the screens' descriptions come from: screen number 1 to 15 gives its Screen.
-using Catalogue = std::function<Screen(int number)>;
+using Catalogue = std::function<description::Screen(int number)>;
 
 // The screen registry: one slot per screen, each empty or holding that screen's only
 // instance. It runs every button's action and answers the close boxes.
@@ -28,23 +26,23 @@ class ScreenRegistry : public QObject {
     void start();
 
     // The instance in a slot, or null while the slot is empty.
-    model::ScreenWindow* instance(int number) const;
+    widgets::ScreenWindow* instance(int number) const;
     // The instance, created from its description if the slot is empty.
-    model::ScreenWindow* ensure(int number);
+    widgets::ScreenWindow* ensure(int number);
     // The screen numbers whose slots hold an instance.
     std::vector<int> existing() const;
 
-    void run(int screen, const Action& action);
+    void run(int screen, const description::Action& action);
 
   private:
-    void navigate(int from, const Navigate& action);
-    void formula(int screen, const actions::Formula& formula);
-    void clear(int screen, const actions::ClearList& list);
+    void navigate(int from, const description::Navigate& action);
+    void formula(int screen, const engine::Formula& formula);
+    void clear(int screen, const engine::ClearList& list);
     void closeBoxUsed(int screen);
 
     runtime::Runtime& m_runtime;
     Catalogue m_catalogue;
-    std::array<std::unique_ptr<model::ScreenWindow>, kScreenCount> m_slots;
+    std::array<std::unique_ptr<widgets::ScreenWindow>, description::kScreenCount> m_slots;
 };
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-#include "model/builder.h"
+#include "widgets/builder.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <climits>
 
-#include "model/fonts.h"
-#include "model/formbutton.h"
-#include "model/imageview.h"
-#include "model/pictures.h"
-#include "model/units.h"
+#include "description/assets.h"
+#include "description/units.h"
+#include "widgets/fonts.h"
+#include "widgets/formbutton.h"
+#include "widgets/imageview.h"
+#include "widgets/pictures.h"
 
-namespace model {
+namespace widgets {
+
+using namespace description;
 
 QColor toQColor(const Color& color) {
     switch (color.role) {
@@ -164,7 +167,7 @@ std::unique_ptr<ScreenWindow> buildScreen(const ScreenDesc& screen) {
     pal.setColor(QPalette::ButtonText, toQColor(kButtonText));
     window->setPalette(pal);
     window->setAutoFillBackground(true);
-    if (!wd.icon.isEmpty()) window->setWindowIcon(QIcon(QStringLiteral(":/pictures/") + wd.icon));
+    if (!wd.icon.isEmpty()) window->setWindowIcon(QIcon(description::picturePath(wd.icon)));
 
     // Created back to front, so that the first stored control lies in front.
     std::vector<std::pair<int, QWidget*>> focusable;
@@ -186,4 +189,4 @@ std::unique_ptr<ScreenWindow> buildScreen(const ScreenDesc& screen) {
     return window;
 }
 
-}  // namespace model
+}  // namespace widgets

@@ -1,4 +1,4 @@
-#include "model/dropimage.h"
+#include "widgets/dropimage.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-namespace model {
+namespace widgets {
 
 namespace {
 
@@ -169,4 +169,4 @@ bool mayCarryPicture(const QMimeData* data) {
     return !pictureFormats(data).isEmpty() || data->hasImage();
 }
 
-}  // namespace model
+}  // namespace widgets

@@ -5,7 +5,7 @@
 
 class QMimeData;
 
-namespace model {
+namespace widgets {
 
 // Bounds on what a dropped picture may cost: its file, and the picture once decoded.
 inline constexpr qint64 kMaxDroppedFileBytes = 64LL * 1024 * 1024;
@@ -21,4 +21,4 @@ std::optional<QImage> decodePicture(const QByteArray& bytes);
 // Whether a drag looks like one that could carry a picture (decided finally on drop).
 bool mayCarryPicture(const QMimeData* data);
 
-}  // namespace model
+}  // namespace widgets

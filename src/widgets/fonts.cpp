@@ -1,6 +1,8 @@
-#include "model/fonts.h"
+#include "widgets/fonts.h"
 
-namespace model {
+namespace widgets {
+
+using namespace description;
 
 namespace {
 
@@ -53,4 +55,4 @@ QFont toQFont(const Font& font) {
     return f;
 }
 
-}  // namespace model
+}  // namespace widgets

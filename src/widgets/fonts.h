@@ -2,14 +2,14 @@
 
 #include <QFont>
 
-#include "model/description.h"
+#include "description/description.h"
 
-namespace model {
+namespace widgets {
 
 // Maps the font families the screens name onto installed families of similar width.
 void installFontSubstitutes();
 
 // The Qt font for a stored font, through the substitutes installed above.
-QFont toQFont(const Font& font);
+QFont toQFont(const description::Font& font);
 
-}  // namespace model
+}  // namespace widgets

@@ -1,4 +1,4 @@
-#include "model/formbutton.h"
+#include "widgets/formbutton.h"
 
 #include <qdrawutil.h>
 
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-namespace model {
+namespace widgets {
 
 namespace {
 constexpr int kCaptionMargin = 3;
@@ -93,4 +93,4 @@ void FormButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-}  // namespace model
+}  // namespace widgets

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace model {
+namespace widgets {
 
 // A command button. A standard one shows its wrapped caption on the button face; a graphical
 // one fills its face with its own colour, shows its picture centred (cut at the edges) and its
@@ -28,4 +28,4 @@ class FormButton : public QPushButton {
     QPixmap m_picture;
 };
 
-}  // namespace model
+}  // namespace widgets

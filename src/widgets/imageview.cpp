@@ -1,11 +1,11 @@
-#include "model/imageview.h"
+#include "widgets/imageview.h"
 
 #include <QDropEvent>
 #include <QPainter>
 
-#include "model/dropimage.h"
+#include "widgets/dropimage.h"
 
-namespace model {
+namespace widgets {
 
 ImageView::ImageView(const QPixmap& picture, bool stretched, QWidget* parent)
     : QWidget(parent), m_picture(picture), m_stretched(stretched) {
@@ -64,4 +64,4 @@ void ImageView::dropEvent(QDropEvent* event) {
     event->accept();
 }
 
-}  // namespace model
+}  // namespace widgets

@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace model {
+namespace widgets {
 
 // An image control: no border, its picture still, stretched to the frame or at natural size
 // from the top-left corner; transparent parts show what lies behind. One image may take
@@ -28,4 +28,4 @@ class ImageView : public QWidget {
     bool m_stretched;
 };
 
-}  // namespace model
+}  // namespace widgets

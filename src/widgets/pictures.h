@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace model {
+namespace widgets {
 
 // The program's pictures, each decoded once (its first frame only) however many controls show it.
 class Pictures {
@@ -12,4 +12,4 @@ class Pictures {
     static const QPixmap& get(const QString& name);
 };
 
-}  // namespace model
+}  // namespace widgets

@@ -1,4 +1,4 @@
-#include "model/screenwindow.h"
+#include "widgets/screenwindow.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "model/pictures.h"
+#include "widgets/pictures.h"
 
-namespace model {
+namespace widgets {
+
+using namespace description;
 
 namespace {
 
@@ -85,4 +87,4 @@ void ScreenWindow::moveEvent(QMoveEvent* event) {
     });
 }
 
-}  // namespace model
+}  // namespace widgets

@@ -5,18 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "model/description.h"
+#include "description/description.h"
 
 class QLineEdit;
 
-namespace model {
+namespace widgets {
 
 // The window of one screen instance, built from its description. It never closes itself:
 // its close box, where it has one, only reports that it was used.
 class ScreenWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit ScreenWindow(const WindowDesc& window);
+    explicit ScreenWindow(const description::WindowDesc& window);
 
     QLineEdit* field(const QString& name) const;
     QWidget* control(const QString& name) const;
@@ -43,4 +43,4 @@ class ScreenWindow : public QWidget {
     QPointer<QWidget> m_focusWhenHidden;
 };
 
-}  // namespace model
+}  // namespace widgets

@@ -98,7 +98,7 @@ void checkClearOrder(int screen, const QString& button, const QStringList& order
 }
 
 bool matches(const RecordingRuntime::Event& e, const QString& expected) {
-    using K = runtime::FailureKind;
+    using K = engine::FailureKind;
     if (!expected.startsWith(u'#'))
         return e.kind == RecordingRuntime::Event::Message && e.text == expected;
     if (e.kind != RecordingRuntime::Event::Failure) return false;

@@ -71,7 +71,7 @@ class LoggingRuntime : public RecordingRuntime {
 struct LoggedScreen {
     LoggingRuntime runtime;
     shell::ScreenRegistry registry;
-    model::ScreenWindow* window;
+    widgets::ScreenWindow* window;
 
     explicit LoggedScreen(int number);
     // Types the keys into a field without clicking it first.

@@ -30,7 +30,7 @@ int Driver::visibleScreen() const {
 }
 
 QWidget* Driver::control(int number, const QString& name) const {
-    model::ScreenWindow* s = screen(number);
+    widgets::ScreenWindow* s = screen(number);
     if (!s) qFatal("screen %d does not exist", number);
     QWidget* c = s->control(name);
     if (!c) qFatal("Form%d has no control %s", number, qPrintable(name));

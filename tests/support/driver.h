@@ -19,7 +19,7 @@ class Driver {
     RecordingRuntime runtime;
     shell::ScreenRegistry& registry() { return *m_registry; }
 
-    model::ScreenWindow* screen(int number) const { return m_registry->instance(number); }
+    widgets::ScreenWindow* screen(int number) const { return m_registry->instance(number); }
     // The one visible screen's number, or 0 when none or several are visible.
     int visibleScreen() const;
     int visibleCount() const;

@@ -2,18 +2,18 @@
 
 #include <QLocale>
 
-#include "runtime/figures.h"
+#include "engine/figures.h"
 
 QString pointed(const QString& shown) {
     QString figure = shown;
     if (figure.endsWith(QLatin1Char('%'))) figure.chop(1);
-    if (!runtime::textToFigure(figure)) return shown;  // not a figure, e.g. the notice
+    if (!engine::textToFigure(figure)) return shown;  // not a figure, e.g. the notice
     QString text = shown;
     return text.replace(QLocale().decimalPoint(), QStringLiteral("."));
 }
 
 QString localized(const QString& typed) {
-    if (!runtime::textToFigure(typed, QLocale::c())) return typed;
+    if (!engine::textToFigure(typed, QLocale::c())) return typed;
     QString text = typed;
     return text.replace(QStringLiteral("."), QLocale().decimalPoint());
 }
@@ -28,9 +28,9 @@ void RecordingRuntime::messageBox(const QString& prompt) {
     if (whileBoxIsUp) whileBoxIsUp();
 }
 
-void RecordingRuntime::failureReport(runtime::FailureKind kind) {
+void RecordingRuntime::failureReport(engine::FailureKind kind) {
     events.push_back(
-        {Event::Failure, runtime::failureMessage(kind), kind, runtime::failureMessage(kind)});
+        {Event::Failure, engine::failureMessage(kind), kind, engine::failureMessage(kind)});
     if (whileBoxIsUp) whileBoxIsUp();
 }
 

@@ -16,13 +16,13 @@ class RecordingRuntime : public runtime::Runtime {
     struct Event {
         enum Kind { Message, Failure, End } kind;
         QString text;  // the prompt (a figure with a decimal point), or the failure's wording
-        runtime::FailureKind failure = runtime::FailureKind::TypeMismatch;
+        engine::FailureKind failure = engine::FailureKind::TypeMismatch;
         QString shown;  // the prompt exactly as the box showed it
     };
 
     void end() override;
     void messageBox(const QString& prompt) override;
-    void failureReport(runtime::FailureKind kind) override;
+    void failureReport(engine::FailureKind kind) override;
 
     QVector<Event> events;
     bool ended = false;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "model/fonts.h"
+#include "widgets/fonts.h"
 
 // Like QTEST_MAIN, on the offscreen platform, with the program's font substitutes.
 #define QUELBRIN_TEST_MAIN(TestClass)                      \
@@ -12,7 +12,7 @@
             qputenv("QT_QPA_PLATFORM", "offscreen");       \
         QApplication app(argc, argv);                      \
         QApplication::setQuitOnLastWindowClosed(false);    \
-        model::installFontSubstitutes();                   \
+        widgets::installFontSubstitutes();                 \
         TestClass tc;                                      \
         QTEST_SET_MAIN_SOURCE_PATH                         \
         return QTest::qExec(&tc, argc, argv);              \

@@ -1,0 +1,34 @@
+# One library per layer. A layer sees only its own folder and the folders of the layers below it:
+# its include root is a folder of links made here to just those, so an include that reaches up
+# a layer names a file the compiler cannot find, and the build fails.
+#
+# quelbrin_layer(NAME DEPENDS <layers below> SOURCES <files> QT <Qt targets> [KIND OBJECT])
+function(quelbrin_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 L "" "KIND" "DEPENDS;SOURCES;QT")
+  if(NOT L_KIND)
+    set(L_KIND STATIC)
+  endif()
+
+  set(visible ${name})
+  foreach(dep ${L_DEPENDS})
+    get_property(below GLOBAL PROPERTY QUELBRIN_LAYER_${dep})
+    if(NOT below)
+      message(FATAL_ERROR "layer ${name} depends on ${dep}, which is not declared before it")
+    endif()
+    list(APPEND visible ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  set_property(GLOBAL PROPERTY QUELBRIN_LAYER_${name} ${visible})
+
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${visible})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+
+  add_library(quelbrin_${name} ${L_KIND} ${L_SOURCES})
+  target_include_directories(quelbrin_${name} PUBLIC ${root})
+  list(TRANSFORM L_DEPENDS PREPEND quelbrin_)
+  target_link_libraries(quelbrin_${name} PUBLIC ${L_DEPENDS} ${L_QT})
+endfunction()
