@@ -1,5 +1,9 @@
 // The program's pictures: each decodes as its screens expect, and is shown still and see-through.
+#include <QDataStream>
+#include <QFile>
+#include <QIcon>
 #include <QImageReader>
+#include <QSet>
 #include <QTest>
 
 #include "description/assets.h"
@@ -63,13 +67,39 @@ class PicturesTest : public QObject {
         if (seeThrough) QCOMPARE(first.pixelColor(0, 0).alpha(), 0);
     }
 
-    void iconHoldsBothSizes() {
-        QImageReader reader(description::picturePath(QStringLiteral("icon.ico")));
+    // A classic 16-colour icon: two images of 4 bits per pixel, each showing at most 16 colours.
+    void iconHoldsBothSizesInSixteenColours() {
+        QFile file(description::picturePath(QStringLiteral("icon.ico")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDataStream in(&file);
+        in.setByteOrder(QDataStream::LittleEndian);
+        quint16 reserved, type, count;
+        in >> reserved >> type >> count;
+        QCOMPARE(type, quint16(1));
+        QCOMPARE(count, quint16(2));
+        for (int i = 0; i < count; ++i) {
+            quint8 width, height, colours, zero;
+            quint16 planes, bits;
+            quint32 bytes, offset;
+            in >> width >> height >> colours >> zero >> planes >> bits >> bytes >> offset;
+            QCOMPARE(colours, quint8(16));
+            QCOMPARE(bits, quint16(4));
+        }
+
+        QImageReader reader(&file);
+        file.seek(0);
         QCOMPARE(reader.format(), QByteArray("ico"));
         QList<QSize> sizes;
         for (int i = 0; i < reader.imageCount(); ++i) {
-            reader.jumpToImage(i);
-            sizes << reader.read().size();
+            QVERIFY(reader.jumpToImage(i));
+            const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!image.isNull());
+            sizes << image.size();
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) colours << image.pixel(x, y);
+            QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // the mask leaves the corner clear
         }
         QVERIFY(sizes.contains(QSize(32, 32)));
         QVERIFY(sizes.contains(QSize(16, 16)));

@@ -53,6 +53,9 @@ class ProfitabilityDebtTest : public QObject {
             "#zero");
         row("CC zero by zero", 12, {"Text2=100", "Text3=100", "Text4=500", "Text5=500"}, "Command2",
             "#fail");
+        row("CC overflowed operands", 12,
+            {"Text2=1e308", "Text3=-1e308", "Text4=1e308", "Text5=-1e308"}, "Command2",
+            "#overflow");
         row("CC empty field before zero divisor", 12, {"Text2=120", "Text4=500", "Text5=500"},
             "Command2", "#type");
         row("UA upper field is the dividend", 12, {"Text7=90", "Text6=30"}, "Command3", "3");

@@ -1,6 +1,7 @@
 // Every screen as declared: each button carries one action, formulas and clear lists name the
 // screen's own input fields, focus indexes run without gaps, and every picture exists.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
 #include <QSet>
@@ -91,6 +92,12 @@ class ScreensTest : public QObject {
             }
         QCOMPARE(window->focusWidget(), first);
         for (const QString& f : fields) QVERIFY(window->field(f)->text().isEmpty());
+        // No button is only "button" to a screen reader: each has a caption or a spoken name.
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(b);
+            QVERIFY2(spoken && !spoken->text(QAccessible::Name).isEmpty(),
+                     qPrintable(b->objectName()));
+        }
     }
 
     void theProgramHoldsItsFortyOneFormulas() {

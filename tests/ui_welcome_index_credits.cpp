@@ -1,6 +1,7 @@
 // The welcome, index and credits screens: focus on opening, the index's paragraph lines, the
 // pictures dropped on the welcome collage, and the fonts that stand in for the stored ones.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDropEvent>
@@ -16,8 +17,10 @@
 #include <QUrl>
 #include <memory>
 
+#include "screens/catalogue.h"
 #include "support/driver.h"
 #include "support/testmain.h"
+#include "widgets/builder.h"
 #include "widgets/dropimage.h"
 #include "widgets/fonts.h"
 #include "widgets/imageview.h"
@@ -164,6 +167,42 @@ class WelcomeIndexCreditsTest : public QObject {
         QVERIFY(!credits->isVisible());
         d.click(1, "Command3");
         QCOMPARE(d.screen(15), credits);  // the credits screen is shown again, not made anew
+    }
+
+    // A screen reader names each button by the word it shows, in its picture or its caption.
+    void buttonsAreNamedByTheWordTheyShow_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ENTER") << 1 << "Command1"
+                               << "ENTER";
+        QTest::newRow("EXIT") << 1 << "Command2"
+                              << "EXIT";
+        QTest::newRow("Credits") << 1 << "Command3"
+                                 << "Credits";
+        QTest::newRow("house") << 2 << "Command10" << QStringLiteral("¡¡Bienvenidos!!");
+        QTest::newRow("group") << 2 << "Command1"
+                               << "Razones de endeudamiento";
+        QTest::newRow("Back") << 3 << "Command1"
+                              << "Back";
+        QTest::newRow("NEXT and its caption")
+            << 4 << "Command6" << QStringLiteral("Continuación de formulas");
+        QTest::newRow("Back of the third liquidity screen") << 14 << "Command2"
+                                                            << "Back";
+        QTest::newRow("Home") << 15 << "Command1"
+                              << "Home";
+    }
+    void buttonsAreNamedByTheWordTheyShow() {
+        QFETCH(int, number);
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        const auto window = widgets::buildScreen(screens::screen(number).desc);
+        QWidget* b = window->control(button);
+        QVERIFY(b);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::Button);
+        QCOMPARE(spoken->text(QAccessible::Name), name);
     }
 
     void everyParagraphLineFitsItsLabelOnOneLine_data() {

@@ -24,6 +24,10 @@ Formula shape(const QString& name) {
     if (name == "(a+b)+c") return engine::numberFormula("C", {"a", "b", "c"}, "(a + b) + c");
     if (name == "360/a") return engine::numberFormula("C", {"a"}, "360 / a");
     if (name == "MB") return engine::percentFormula("C", {"a", "b"}, "((a - b) / a) * 100");
+    // Steps no screen takes, where one failure's infinity meets another step.
+    if (name == "(a/b)-(c*d)")
+        return engine::numberFormula("C", {"a", "b", "c", "d"}, "(a / b) - (c * d)");
+    if (name == "(a*b)*c") return engine::numberFormula("C", {"a", "b", "c"}, "(a * b) * c");
     qFatal("no shape %s", qPrintable(name));
 }
 
@@ -92,6 +96,17 @@ class FormulaTest : public QObject {
         row("overflow in a step", "(a-b)/(c-d)",
             {{"a", "1.7e308"}, {"b", "-1.7e308"}, {"c", "1e308"}, {"d", "1"}}, "", overflow);
         row("MB times 100 overflows", "MB", {{"a", "1e-300"}, {"b", "-1e307"}}, "", overflow);
+        // The first step that fails names the kind, whatever its infinity meets later.
+        row("overflowed operands divided", "(a-b)/(c-d)",
+            {{"a", "1e308"}, {"b", "-1e308"}, {"c", "1e308"}, {"d", "-1e308"}}, "", overflow);
+        row("overflow then zero divisor", "(a-b)/(c-d)",
+            {{"a", "1e308"}, {"b", "-1e308"}, {"c", "5"}, {"d", "5"}}, "", overflow);
+        row("zero divisor then overflow", "(a/b)-(c*d)",
+            {{"a", "1"}, {"b", "0"}, {"c", "1e308"}, {"d", "1e308"}}, "", byZero);
+        row("infinity minus infinity", "(a/b)-(c*d)",
+            {{"a", "1e308"}, {"b", "1e-300"}, {"c", "1e308"}, {"d", "1e308"}}, "", overflow);
+        row("infinity times zero", "(a*b)*c", {{"a", "1e308"}, {"b", "1e308"}, {"c", "0"}}, "",
+            overflow);
         row("empty", "a/b", {{"a", ""}, {"b", "3"}}, "", mismatch);
         row("blank", "a/b", {{"a", " "}, {"b", "3"}}, "", mismatch);
         row("letters", "a/b", {{"a", "abc"}, {"b", "3"}}, "", mismatch);

@@ -13,6 +13,7 @@ code with fixed random seeds, so two runs write byte-identical files.
 import math
 import os
 import random
+import struct
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageMath, ImageOps
 
@@ -297,6 +298,9 @@ def save_gif(name, frames, duration, transparent=False, matte=(255, 255, 255), d
 # ---------------------------------------------------------------- icon
 
 def make_icon():
+    GREEN, WHITE, RED = (0, 112, 66), (255, 255, 255), (206, 24, 40)
+    WREATH, BROWN, LIGHT_BROWN, OUTLINE = (30, 130, 50), (132, 82, 36), (176, 122, 62), (45, 45, 45)
+
     def flag(n):
         k = 8
         if n == 32:
@@ -306,26 +310,80 @@ def make_icon():
         S = n * k
         im = Image.new("RGBA", (S, S), (0, 0, 0, 0))
         d = ImageDraw.Draw(im)
-        cols = [(0, 112, 66), (255, 255, 255), (206, 24, 40)]
+        cols = [GREEN, WHITE, RED]
         for i in range(3):
             d.rectangle([cuts[i] * k, top * k, cuts[i + 1] * k - 1, bot * k - 1], fill=cols[i] + (255,))
         cx = (cuts[1] + cuts[2]) / 2.0 * k
         cy = (top + bot) / 2.0 * k
         r = er * k
         wr = r * 1.32
-        d.arc([cx - wr, cy - wr, cx + wr, cy + wr], 15, 165, fill=(30, 130, 50, 255),
+        d.arc([cx - wr, cy - wr, cx + wr, cy + wr], 15, 165, fill=WREATH + (255,),
               width=int(r * 0.42))
-        d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=(132, 82, 36, 255))
-        d.ellipse([cx - r * 0.45, cy - r * 0.7, cx + r * 0.25, cy - r * 0.05], fill=(176, 122, 62, 255))
-        d.rectangle([0, top * k, S - 1, bot * k - 1], outline=(45, 45, 45, 255), width=k)
+        d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=BROWN + (255,))
+        d.ellipse([cx - r * 0.45, cy - r * 0.7, cx + r * 0.25, cy - r * 0.05], fill=LIGHT_BROWN + (255,))
+        d.rectangle([0, top * k, S - 1, bot * k - 1], outline=OUTLINE + (255,), width=k)
         small = im.resize((n, n), LANCZOS)
         return small
 
-    big, small = flag(32), flag(16)
-    big.save(out_path("icon-32.png"), "PNG")
-    small.save(out_path("icon-16.png"), "PNG")
-    big.save(out_path("icon.ico"), "ICO", sizes=[(32, 32), (16, 16)], append_images=[small],
-             bitmap_format="bmp")
+    # The drawing's own inks and the halves between those that meet: a classic 16-colour icon.
+    inks = [GREEN, WHITE, RED, WREATH, BROWN, LIGHT_BROWN, OUTLINE]
+    meets = [(GREEN, WHITE), (WHITE, RED), (OUTLINE, GREEN), (OUTLINE, WHITE), (OUTLINE, RED),
+             (BROWN, WHITE), (WREATH, WHITE), (LIGHT_BROWN, BROWN)]
+    palette = [(0, 0, 0)] + inks + [mix(a, b, 0.5) for a, b in meets]
+    big, small = in_16_colours(flag(32), palette), in_16_colours(flag(16), palette)
+    big[0].save(out_path("icon-32.png"), "PNG")
+    small[0].save(out_path("icon-16.png"), "PNG")
+    with open(out_path("icon.ico"), "wb") as f:
+        f.write(classic_ico([big, small]))
+
+
+def in_16_colours(img, palette):
+    """The picture as a classic icon image over a 16-colour palette whose entry 0 is the black
+    under the mask: each opaque pixel takes the nearest of the other 15. Returns the picture as
+    it shows, the palette, each pixel's index and each pixel's mask bit (1: see-through)."""
+    w, h = img.size
+    indices, mask, shown = [], [], []
+    for r, g, b, a in img.getdata():
+        if a < 128:
+            indices.append(0)
+            mask.append(1)
+            shown.append((0, 0, 0, 0))
+            continue
+        i = min(range(1, 16), key=lambda k: (sum((c - p) ** 2 for c, p in
+                                                  zip((r, g, b), palette[k])), k))
+        indices.append(i)
+        mask.append(0)
+        shown.append(palette[i] + (255,))
+    out = Image.new("RGBA", (w, h))
+    out.putdata(shown)
+    return out, palette, indices, mask
+
+
+def classic_ico(images):
+    """ICO bytes in which every image is 4 bits per pixel: its header, its 16-colour palette,
+    the colour bitmap and the AND mask, both bottom-up with rows padded to 4 bytes."""
+    entries, blobs = [], []
+    offset = 6 + 16 * len(images)
+    for shown, palette, indices, mask in images:
+        w, h = shown.size
+        xor_row, and_row = (w * 4 + 31) // 32 * 4, (w + 31) // 32 * 4
+        xor, andm = bytearray(), bytearray()
+        for y in reversed(range(h)):
+            row, mrow = bytearray(xor_row), bytearray(and_row)
+            for x in range(w):
+                row[x // 2] |= indices[y * w + x] << (0 if x % 2 else 4)
+                if mask[y * w + x]:
+                    mrow[x // 8] |= 0x80 >> (x % 8)
+            xor += row
+            andm += mrow
+        header = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 4, 0, len(xor) + len(andm),
+                             0, 0, 0, 0)
+        colours = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in palette)
+        blob = header + colours + bytes(xor) + bytes(andm)
+        entries.append(struct.pack("<BBBBHHII", w % 256, h % 256, 16, 0, 1, 4, len(blob), offset))
+        blobs.append(blob)
+        offset += len(blob)
+    return struct.pack("<HHH", 0, 1, len(images)) + b"".join(entries) + b"".join(blobs)
 
 
 # ---------------------------------------------------------------- enter

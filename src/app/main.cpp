@@ -11,7 +11,11 @@
 #include "widgets/fonts.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // The program takes no command line: Qt sees only the program's name, so none of its own
+    // options (-stylesheet, -style, -reverse, ...) reach the screens.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Quelbrin"));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRIN_VERSION));
     QApplication::setWindowIcon(QIcon(description::picturePath(QStringLiteral("icon.ico"))));

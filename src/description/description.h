@@ -59,6 +59,7 @@ struct ControlDesc {
     bool isAutoSized = false;
     bool isStretched = false;
     bool acceptsDrops = false;
+    QString accessibleName;  // what a screen reader says for a button that shows only a picture
 
     ControlDesc& withFont(const Font& f) {
         font = f;
@@ -92,6 +93,10 @@ struct ControlDesc {
     }
     ControlDesc& dropTarget() {
         acceptsDrops = true;
+        return *this;
+    }
+    ControlDesc& spokenAs(const QString& name) {
+        accessibleName = name;
         return *this;
     }
 };

@@ -124,22 +124,20 @@ double eval(const Node& n, const QHash<QString, double>& fields, Expression::Out
             r = a * b;
             break;
         case Op::Divide:
-            if (b == 0 && !std::isnan(a)) {
-                if (a == 0)
-                    out.invalid = true;
-                else
-                    out.divisionByZero = true;
-            }
             r = a / b;
             break;
         default:
             break;
     }
-    // What IEEE arithmetic would flag: an infinite result from finite operands is an overflow
-    // (unless it came from a division by zero), a NaN from non-NaN operands is invalid.
-    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b) && !(n.op == Op::Divide && b == 0))
-        out.overflow = true;
-    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) out.invalid = true;
+    // Only finite operands can fail anew: an infinity or NaN met here comes from a step that
+    // already failed (inf / inf after an overflow stays that overflow). A divisor of exactly zero
+    // is a division by zero, 0 / 0 included; any other infinite result is an overflow.
+    if (!out.failure && std::isfinite(a) && std::isfinite(b)) {
+        if (n.op == Op::Divide && b == 0)
+            out.failure = engine::FailureKind::DivisionByZero;
+        else if (std::isinf(r))
+            out.failure = engine::FailureKind::Overflow;
+    }
     return r;
 }
 
@@ -165,13 +163,6 @@ QStringList Expression::names() const {
     QStringList names;
     collect(*m_root, names);
     return names;
-}
-
-std::optional<engine::FailureKind> Expression::Outcome::failure() const {
-    // Zero divided by zero is reported as a division by zero: the student divided by zero.
-    if (divisionByZero || invalid) return engine::FailureKind::DivisionByZero;
-    if (overflow) return engine::FailureKind::Overflow;
-    return std::nullopt;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 // An arithmetic expression over named fields and exact constants, kept as written:
 // + - * / and parentheses, equal ranks from left to right. It is evaluated in IEEE doubles,
-// one rounded operation at a time, and the floating-point failures of every step are noted.
+// one rounded operation at a time, and the first step that fails is noted.
 class Expression {
   public:
     // Parses the text; an expression the screens cannot mean is a programming fault and throws.
@@ -23,11 +23,8 @@ class Expression {
 
     struct Outcome {
         double value = 0;
-        bool divisionByZero = false;
-        bool overflow = false;
-        bool invalid = false;  // zero divided by zero
-        // The failure to report, tested once after the whole expression: none, or its kind.
-        std::optional<engine::FailureKind> failure() const;
+        // The first operation that failed, in evaluation order, names the failure to report.
+        std::optional<engine::FailureKind> failure;
     };
     Outcome evaluate(const QHash<QString, double>& fields) const;
 

@@ -38,7 +38,7 @@ FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const T
         figures.insert(name, *figure);
     }
     const Expression::Outcome result = formula.expression->evaluate(figures);
-    if (const auto failure = result.failure()) return {{}, failure};
+    if (result.failure) return {{}, result.failure};
     QString prompt = toText(result.value);
     if (formula.form == ResultForm::Percentage) prompt += u'%';
     return {prompt, std::nullopt};

@@ -25,9 +25,14 @@ Screen form1() {
         .font = font("Lucida Sans", 14.25, Italic),
     };
     std::vector<ControlDesc> controls = {
-        button("Command3", {8880, 8400, 1335, 495}, 7).graphical("credits.jpg"),
-        button("Command2", {8880, 7680, 1335, 615}, 1).graphical("exit.gif"),
-        button("Command1", {360, 7680, 1695, 615}, 0).graphical("enter.gif").back(rgb(0xFFFFFF)),
+        button("Command3", {8880, 8400, 1335, 495}, 7)
+            .graphical("credits.jpg")
+            .spokenAs(u"Credits"_s),
+        button("Command2", {8880, 7680, 1335, 615}, 1).graphical("exit.gif").spokenAs(u"EXIT"_s),
+        button("Command1", {360, 7680, 1695, 615}, 0)
+            .graphical("enter.gif")
+            .back(rgb(0xFFFFFF))
+            .spokenAs(u"ENTER"_s),
         label("Label5", {1680, 8640, 6660, 225}, 6,
               u"María Fernanda Ortiz D., Carlos Alberto Ramírez S. y Laura Patricia Medina T."_s)
             .withFont(font("Times New Roman", 9.75, Italic))

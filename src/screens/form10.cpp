@@ -99,7 +99,7 @@ Screen form10() {
             u"Índice de rotación de cuentas por cobrar = Ventas netas a crédito / Saldo promedio de cuentas por cobrar"_s),
         field("Text2", {5640, 1320, 1935, 375}, 5),
         field("Text1", {5640, 840, 1935, 375}, 3),
-        button("Command1", {7800, 8280, 1215, 615}, 0).graphical("back.gif"),
+        button("Command1", {7800, 8280, 1215, 615}, 0).graphical("back.gif").spokenAs(u"Back"_s),
         label("Label16", {240, 6600, 5130, 330}, 42, u"Días de rotación de cuentas por cobrar"_s)
             .withFont(kFieldLabel)
             .fore(kWhite)

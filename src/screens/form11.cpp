@@ -65,7 +65,7 @@ Screen form11() {
         field("Text4", {2760, 1440, 3735, 375}, 3),
         button("Command3", {6600, 1080, 2895, 735}, 2, u"Ventas netas / capital de trabajo"_s),
         textBox("Text6", {9600, 1080, 5295, 735}, 1, kSalesOverWorkingCapital),
-        button("Command1", {4560, 5400, 1215, 615}, 0).graphical("back.gif"),
+        button("Command1", {4560, 5400, 1215, 615}, 0).graphical("back.gif").spokenAs(u"Back"_s),
         label("Label9", {720, 3600, 1695, 330}, 19, u"Ventas netas"_s)
             .withFont(kFieldLabel)
             .fore(kWhite)

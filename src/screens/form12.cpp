@@ -59,7 +59,7 @@ Screen form12() {
             .withFont(kFormulaFont),
         field("Text5", {7680, 2880, 1455, 375}, 10).back(kWhite),
         field("Text4", {7680, 2280, 1455, 375}, 9).back(kWhite),
-        button("Command1", {7920, 9000, 1095, 615}, 5).graphical("back.gif"),
+        button("Command1", {7920, 9000, 1095, 615}, 5).graphical("back.gif").spokenAs(u"Back"_s),
         button(
             "Command2", {10080, 1200, 4695, 1095}, 4,
             u"CC = Utilidades netas después de impuestos - Dividendos preferentes / Capital Contable - Capital preferente."_s)

@@ -73,7 +73,7 @@ Screen form13() {
         figure("Text3", {5040, 8160, 1455, 375}, 20),
         formulaButton("Command5", {6960, 7680, 4455, 735}, 19,
                       u"RCP = Compras anuales a crédito / Promedio de cuentas por pagar"_s),
-        button("Command1", {11880, 2040, 975, 615}, 10).graphical("back.gif"),
+        button("Command1", {11880, 2040, 975, 615}, 10).graphical("back.gif").spokenAs(u"Back"_s),
         explanation("Text1", {240, 480, 10335, 495}, 9, kPpiText),
         figure("Text2", {4920, 1320, 1455, 375}, 8),
         formulaButton("Command2", {7680, 1200, 3495, 735}, 7,

@@ -44,7 +44,7 @@ Screen form14() {
         .background = kButtonFace,
     };
     std::vector<ControlDesc> controls = {
-        button("Command2", {12360, 2160, 975, 615}, 13).graphical("back.gif"),
+        button("Command2", {12360, 2160, 975, 615}, 13).graphical("back.gif").spokenAs(u"Back"_s),
         formulaButton(
             "Command1", {7320, 1920, 3855, 1215}, 9,
             u"Rotación P en P = Cto. de arts. prod (salidas) Inv. de proc. / Inv prom. de P. en P."_s),

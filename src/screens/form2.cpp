@@ -52,7 +52,9 @@ Screen form2() {
         .background = kButtonFace,
     };
     std::vector<ControlDesc> controls = {
-        button("Command10", {9720, 6240, 1095, 1335}, 9).graphical("house.gif"),
+        button("Command10", {9720, 6240, 1095, 1335}, 9)
+            .graphical("house.gif")
+            .spokenAs(u"¡¡Bienvenidos!!"_s),
         button("Command9", {1680, 7920, 1935, 855}, 8, u"Análisis de productividad"_s)
             .withFont(kGroupFont),
         button("Command8", {6240, 6480, 2415, 735}, 7, u"Estudio del ciclo económico"_s)

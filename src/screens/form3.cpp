@@ -65,7 +65,10 @@ Screen form3() {
         textBox("Text1", {1800, 960, 9615, 495}, 3, kDebtText)
             .withFont(kExplanationFont)
             .back(kPaleBlue),
-        button("Command1", {9120, 9600, 1695, 975}, 0).graphical("back.gif").back(kPaleBlue),
+        button("Command1", {9120, 9600, 1695, 975}, 0)
+            .graphical("back.gif")
+            .back(kPaleBlue)
+            .spokenAs(u"Back"_s),
         image("Image4", {0, 5880, 14010, 225}, "divider.gif").stretched(),
         image("Image3", {0, 2520, 14010, 225}, "divider.gif").stretched(),
         label("Label12", {1920, 6360, 7755, 480}, 25, u"Razón Pasivo-Capitalización total (RPCt)"_s)

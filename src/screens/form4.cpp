@@ -81,7 +81,7 @@ Screen form4() {
         button("Command2", {6120, 1320, 3495, 735}, 1,
                u"MB = Ventas - Costos de lo vendido / Ventas"_s)
             .withFont(kFormulaFont),
-        button("Command1", {10080, 1440, 1095, 615}, 0).graphical("back.gif"),
+        button("Command1", {10080, 1440, 1095, 615}, 0).graphical("back.gif").spokenAs(u"Back"_s),
         image("Image7", {0, 7800, 19290, 225}, "divider.gif").stretched(),
         image("Image6", {-120, 10320, 19290, 225}, "divider.gif").stretched(),
         label("Label14", {2160, 9840, 2010, 360}, 25, u"Activos totales"_s)

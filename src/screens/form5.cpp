@@ -85,7 +85,7 @@ Screen form5() {
         figure("Text3", {6000, 1680, 1455, 375}, 3),
         figure("Text2", {6000, 1080, 1455, 375}, 2),
         explanation("Text1", {0, 480, 12975, 495}, 1, kCntText),
-        button("Command1", {13080, 7800, 975, 615}, 0).graphical("back.gif"),
+        button("Command1", {13080, 7800, 975, 615}, 0).graphical("back.gif").spokenAs(u"Back"_s),
         fieldLabel("Label17", {3120, 7080, 2265, 360}, 30, u"Pasivo corriente"_s),
         fieldLabel("Label16", {2640, 9240, 2805, 360}, 28, u"Inventario promedio"_s),
         fieldLabel("Label15", {2760, 8760, 2970, 360}, 27, u"Costo de los vendido"_s),

@@ -62,7 +62,7 @@ Screen form6() {
         field("Text8", {6720, 1440, 1455, 375}, 3).back(kPaleBlue),
         field("Text9", {6720, 1920, 1455, 375}, 2).back(kPaleBlue),
         button("Command4", {8760, 1440, 5415, 855}, 1, kVgiCaption).withFont(kFormulaFont),
-        button("Command1", {7080, 8160, 975, 555}, 0).graphical("back.gif"),
+        button("Command1", {7080, 8160, 975, 555}, 0).graphical("back.gif").spokenAs(u"Back"_s),
         label("Label8", {840, 7440, 4215, 360}, 21, u"Erogación anual por intereses"_s)
             .withFont(kFieldLabelFont)
             .fore(kDarkPurple)

@@ -59,7 +59,7 @@ Screen form7() {
             .withFont(kTextFont)
             .back(kDarkBlue)
             .fore(kWhite),
-        button("Command1", {9000, 5040, 1095, 735}, 0).graphical("back.gif"),
+        button("Command1", {9000, 5040, 1095, 735}, 0).graphical("back.gif").spokenAs(u"Back"_s),
         label("Label7", {120, 5520, 2115, 360}, 15, u"Pasivo circulante"_s)
             .withFont(kTextFont)
             .fore(kWhite)

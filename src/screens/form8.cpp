@@ -49,7 +49,7 @@ Screen form8() {
                u"Pasivo a corto plazo / Capital contable"_s),
         field("Text4", {2880, 3600, 1215, 375}, 2).back(kDarkBlue).fore(kWhite),
         field("Text5", {2880, 3000, 1215, 375}, 1).back(kDarkBlue).fore(kWhite),
-        button("Command1", {8640, 3120, 1095, 615}, 0).graphical("back.gif"),
+        button("Command1", {8640, 3120, 1095, 615}, 0).graphical("back.gif").spokenAs(u"Back"_s),
         label("Label2", {240, 1920, 1395, 360}, 11, u"Pasivo total"_s)
             .withFont(kTextFont)
             .fore(kWhite)

@@ -44,7 +44,7 @@ Screen form9() {
             .withFont(font("Tahoma", 12))
             .back(kBlack)
             .fore(kWhite),
-        button("Command1", {9240, 1800, 1215, 615}, 0).graphical("back.gif"),
+        button("Command1", {9240, 1800, 1215, 615}, 0).graphical("back.gif").spokenAs(u"Back"_s),
         label("Label2", {120, 2640, 2580, 390}, 4, u"Capital contable"_s)
             .withFont(kLabelFont)
             .fore(kWhite)

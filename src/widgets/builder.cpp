@@ -59,6 +59,7 @@ QWidget* makeButton(const ControlDesc& d, QWidget* parent) {
     if (d.isGraphical)  // a standard button ignores its stored picture and colour
         b->setGraphical(toQColor(d.background.value_or(kButtonFace)),
                         d.picture.isEmpty() ? QPixmap() : Pictures::get(d.picture));
+    if (!d.accessibleName.isEmpty()) b->setAccessibleName(d.accessibleName);
     return b;
 }
 
