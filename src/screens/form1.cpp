@@ -8,7 +8,7 @@ namespace screens {
 Screen form1() {
     const Font kSmallItalic = font("Times New Roman", 8.25, Italic);
     WindowDesc window{
-        .name = u"Form1"_s,
+        .name = "Form1",
         .caption = blanks(89, u"¡¡Bienvenidos!!"_s),
         .clientWidth = 10560,
         .clientHeight = 9045,
@@ -21,7 +21,7 @@ Screen form1() {
         .movable = false,
         .taskbarButton = false,
         .background = rgb(0xFFFFFF),
-        .icon = u"icon.ico"_s,
+        .icon = "icon.ico",
         .font = font("Lucida Sans", 14.25, Italic),
     };
     std::vector<ControlDesc> controls = {
@@ -49,7 +49,7 @@ Screen form1() {
         label("Label1", {4200, 7560, 2445, 240}, 2, u"Derechos reservados © 5/2004"_s)
             .withFont(font("Times New Roman", 9.75, BoldItalic))
             .autoSized(),
-        image("Image1", {360, 0, 9885, 7395}, u"collage.jpg"_s).stretched().dropTarget(),
+        image("Image1", {360, 0, 9885, 7395}, "collage.jpg").stretched().dropTarget(),
     };
     std::vector<Action> actions = {
         navigate("Command3", 15),

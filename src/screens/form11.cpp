@@ -1,4 +1,5 @@
 #include "screens/catalogue.h"
+#include "screens/vocabulary.h"
 
 using namespace description;
 using namespace Qt::Literals::StringLiterals;
@@ -27,11 +28,15 @@ const QString kProfitOverSales =
 }  // namespace
 
 Screen form11() {
-    const Font kFieldLabel = font("Forte", 15.75);
-    const Font kHeading = font("Forte", 24);
     const Color kWhite = rgb(0xFFFFFF);
+    const Style style{
+        .fieldLabelFont = font("Forte", 15.75),
+        .fieldLabelText = kWhite,
+        .headingFont = font("Forte", 24),
+        .headingText = kWhite,
+    };
     WindowDesc window{
-        .name = u"Form11"_s,
+        .name = "Form11",
         .caption = blanks(41, u"Análisis de productividad"_s),
         .clientWidth = 15375,
         .clientHeight = 6435,
@@ -46,73 +51,50 @@ Screen form11() {
         .background = rgb(0x000000),
     };
     std::vector<ControlDesc> controls = {
-        textBox("Text12", {9600, 3960, 5295, 495}, 27, kProfitOverSales),
-        textBox("Text11", {9600, 3240, 5295, 495}, 26, kProfitOverResources),
-        textBox("Text10", {9600, 2520, 5655, 495}, 25, kProfitOverEquity),
-        button("Command6", {6600, 3840, 2895, 735}, 24, u"Utilidad neta / Ventas netas"_s),
-        button("Command5", {6600, 3120, 2895, 735}, 23,
-               u"Utilidad neta / Capital contable + Pasivo"_s),
-        button("Command4", {6600, 2520, 2895, 615}, 22, u"Utilidad neta / Capital contable"_s),
-        field("Text9", {2760, 3600, 3735, 375}, 20),
-        field("Text8", {2760, 3240, 3735, 375}, 18),
-        field("Text7", {2760, 2880, 3735, 375}, 16),
-        field("Text5", {2760, 2520, 3735, 375}, 14),
-        button("Command9", {7560, 5040, 2295, 1095}, 12, u"Borrar"_s).graphical("eraser.gif"),
-        field("Text1", {2760, 480, 3735, 375}, 7),
-        field("Text2", {2760, 960, 3735, 375}, 6),
-        button("Command2", {6600, 480, 2895, 615}, 5, u"Ventas ventas / capital contable"_s),
-        textBox("Text3", {9600, 480, 5295, 495}, 4, kSalesOverEquity),
-        field("Text4", {2760, 1440, 3735, 375}, 3),
-        button("Command3", {6600, 1080, 2895, 735}, 2, u"Ventas netas / capital de trabajo"_s),
-        textBox("Text6", {9600, 1080, 5295, 735}, 1, kSalesOverWorkingCapital),
-        button("Command1", {4560, 5400, 1215, 615}, 0).graphical("back.gif").spokenAs(u"Back"_s),
-        label("Label9", {720, 3600, 1695, 330}, 19, u"Ventas netas"_s)
-            .withFont(kFieldLabel)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label8", {720, 3240, 1665, 330}, 17, u"Pasivo total"_s)
-            .withFont(kFieldLabel)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label7", {240, 2880, 2325, 330}, 15, u"Capital contable"_s)
-            .withFont(kFieldLabel)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label6", {720, 2520, 1815, 330}, 13, u"Utilidad neta"_s)
-            .withFont(kFieldLabel)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label5", {4800, 1920, 4650, 525}, 21, u"Estudio de la utilidad"_s)
-            .withFont(kHeading)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label1", {4800, 0, 3630, 525}, 8, u"Estudio de ventas"_s)
-            .withFont(kHeading)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label2", {720, 480, 1695, 330}, 9, u"Ventas netas"_s)
-            .withFont(kFieldLabel)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label3", {120, 960, 2325, 330}, 10, u"Capital contable"_s)
-            .withFont(kFieldLabel)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label4", {120, 1440, 2535, 330}, 11, u"Capital de trabajo"_s)
-            .withFont(kFieldLabel)
-            .fore(kWhite)
-            .autoSized(),
+        explanation(style, "Text12", {9600, 3960, 5295, 495}, 27, kProfitOverSales),
+        explanation(style, "Text11", {9600, 3240, 5295, 495}, 26, kProfitOverResources),
+        explanation(style, "Text10", {9600, 2520, 5655, 495}, 25, kProfitOverEquity),
+        formulaButton(style, "Command6", {6600, 3840, 2895, 735}, 24,
+                      u"Utilidad neta / Ventas netas"_s),
+        formulaButton(style, "Command5", {6600, 3120, 2895, 735}, 23,
+                      u"Utilidad neta / Capital contable + Pasivo"_s),
+        formulaButton(style, "Command4", {6600, 2520, 2895, 615}, 22,
+                      u"Utilidad neta / Capital contable"_s),
+        inputField(style, "Text9", {2760, 3600, 3735, 375}, 20),
+        inputField(style, "Text8", {2760, 3240, 3735, 375}, 18),
+        inputField(style, "Text7", {2760, 2880, 3735, 375}, 16),
+        inputField(style, "Text5", {2760, 2520, 3735, 375}, 14),
+        clearButton("Command9", {7560, 5040, 2295, 1095}, 12),
+        inputField(style, "Text1", {2760, 480, 3735, 375}, 7),
+        inputField(style, "Text2", {2760, 960, 3735, 375}, 6),
+        formulaButton(style, "Command2", {6600, 480, 2895, 615}, 5,
+                      u"Ventas ventas / capital contable"_s),
+        explanation(style, "Text3", {9600, 480, 5295, 495}, 4, kSalesOverEquity),
+        inputField(style, "Text4", {2760, 1440, 3735, 375}, 3),
+        formulaButton(style, "Command3", {6600, 1080, 2895, 735}, 2,
+                      u"Ventas netas / capital de trabajo"_s),
+        explanation(style, "Text6", {9600, 1080, 5295, 735}, 1, kSalesOverWorkingCapital),
+        backButton("Command1", {4560, 5400, 1215, 615}, 0),
+        fieldLabel(style, "Label9", {720, 3600, 1695, 330}, 19, u"Ventas netas"_s),
+        fieldLabel(style, "Label8", {720, 3240, 1665, 330}, 17, u"Pasivo total"_s),
+        fieldLabel(style, "Label7", {240, 2880, 2325, 330}, 15, u"Capital contable"_s),
+        fieldLabel(style, "Label6", {720, 2520, 1815, 330}, 13, u"Utilidad neta"_s),
+        heading(style, "Label5", {4800, 1920, 4650, 525}, 21, u"Estudio de la utilidad"_s),
+        heading(style, "Label1", {4800, 0, 3630, 525}, 8, u"Estudio de ventas"_s),
+        fieldLabel(style, "Label2", {720, 480, 1695, 330}, 9, u"Ventas netas"_s),
+        fieldLabel(style, "Label3", {120, 960, 2325, 330}, 10, u"Capital contable"_s),
+        fieldLabel(style, "Label4", {120, 1440, 2535, 330}, 11, u"Capital de trabajo"_s),
         image("Image1", {0, 0, 15375, 6495}, "arrow.jpg").stretched(),
     };
     std::vector<Action> actions = {
         navigate("Command1", 2),
-        numberFormula("Command2", {u"Text1"_s, u"Text2"_s}, "Text1 / Text2"),
-        numberFormula("Command3", {u"Text1"_s, u"Text4"_s}, "Text1 / Text4"),
-        numberFormula("Command4", {u"Text5"_s, u"Text7"_s}, "Text5 / Text7"),
-        numberFormula("Command5", {u"Text5"_s, u"Text7"_s, u"Text8"_s}, "Text5 / (Text8 + Text7)"),
-        numberFormula("Command6", {u"Text5"_s, u"Text9"_s}, "Text5 / Text9"),
-        clearList("Command9", {u"Text1"_s, u"Text2"_s, u"Text4"_s, u"Text5"_s, u"Text7"_s,
-                               u"Text8"_s, u"Text9"_s}),
+        numberFormula("Command2", {"Text1", "Text2"}, "Text1 / Text2"),  // sales to equity
+        numberFormula("Command3", {"Text1", "Text4"}, "Text1 / Text4"),  // sales to working capital
+        numberFormula("Command4", {"Text5", "Text7"}, "Text5 / Text7"),  // profit to equity
+        numberFormula("Command5", {"Text5", "Text7", "Text8"},
+                      "Text5 / (Text8 + Text7)"),  // profit to equity and liabilities
+        numberFormula("Command6", {"Text5", "Text9"}, "Text5 / Text9"),  // profit to sales
+        clearList("Command9", {"Text1", "Text2", "Text4", "Text5", "Text7", "Text8", "Text9"}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }

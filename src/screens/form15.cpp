@@ -9,7 +9,7 @@ Screen form15() {
     const Font kUnit = font("Times New Roman", 12, BoldItalic);
     const Font kAuthor = font("Times New Roman", 9.75, Italic);
     WindowDesc window{
-        .name = u"Form15"_s,
+        .name = "Form15",
         .caption = blanks(0, u"Créditos"_s),
         .clientWidth = 7740,
         .clientHeight = 3000,
@@ -22,7 +22,7 @@ Screen form15() {
         .movable = true,
         .taskbarButton = true,
         .background = rgb(0xFFFFFF),
-        .backgroundPicture = u"paper.bmp"_s,
+        .backgroundPicture = "paper.bmp",
     };
     std::vector<ControlDesc> controls = {
         button("Command1", {6960, 2640, 615, 255}, 8, u"Home"_s),
@@ -54,7 +54,7 @@ Screen form15() {
         label("Label4", {2520, 1320, 2535, 225}, 3, u"María Fernanda Ortiz Delgado"_s)
             .withFont(kAuthor)
             .autoSized(),
-        image("Image1", {0, 0, 8970, 3240}, u"paper.bmp"_s).stretched(),
+        image("Image1", {0, 0, 8970, 3240}, "paper.bmp").stretched(),
     };
     std::vector<Action> actions = {
         navigate("Command1", 1),

@@ -37,7 +37,7 @@ Screen form2() {
     const Font kGroupFont = font("Papyrus", 12, Bold);
     const Font kParagraph = font("MS Sans Serif", 12, Bold);
     WindowDesc window{
-        .name = u"Form2"_s,
+        .name = "Form2",
         .caption = blanks(55, u"Índice"_s),
         .clientWidth = 12360,
         .clientHeight = 9060,
@@ -86,7 +86,7 @@ Screen form2() {
         label("Label3", {2160, 840, 8775, 615}, 12, kDebt[2]).withFont(kParagraph),
         label("Label2", {2160, 480, 8775, 495}, 11, kDebt[1]).withFont(kParagraph),
         label("Label1", {2160, 120, 9015, 495}, 10, kDebt[0]).withFont(kParagraph),
-        image("Image1", {-1560, -240, 13995, 9840}, u"banknotes.jpg"_s).stretched(),
+        image("Image1", {-1560, -240, 13995, 9840}, "banknotes.jpg").stretched(),
     };
     std::vector<Action> actions = {
         navigate("Command10", 1), navigate("Command9", 11), navigate("Command8", 10),

@@ -1,4 +1,5 @@
 #include "screens/catalogue.h"
+#include "screens/vocabulary.h"
 
 using namespace description;
 using namespace Qt::Literals::StringLiterals;
@@ -27,8 +28,18 @@ const QString kCtpCaption =
 }  // namespace
 
 Screen form6() {
+    const Color kPaleBlue = rgb(0xC0C0FF);
+    const Style style{
+        .explanationFont = font("Papyrus", 12, Bold),
+        .explanationBack = kPaleBlue,
+        .fieldBack = kPaleBlue,
+        .fieldLabelFont = font("MS Sans Serif", 13.5, Bold),
+        .fieldLabelText = rgb(0x400040),
+        .headingFont = font("Forte", 21.75),
+        .formulaFont = font("MS Sans Serif", 12, Bold),
+    };
     WindowDesc window{
-        .name = u"Form6"_s,
+        .name = "Form6",
         .caption = blanks(49, u"Razones de cobertura"_s),
         .clientWidth = 14460,
         .clientHeight = 9360,
@@ -42,70 +53,46 @@ Screen form6() {
         .taskbarButton = false,
         .background = rgb(0x800080),
     };
-    const Font kFormulaFont = font("MS Sans Serif", 12, Bold);
-    const Font kBoxFont = font("Papyrus", 12, Bold);
-    const Font kFieldLabelFont = font("MS Sans Serif", 13.5, Bold);
-    const Font kHeadingFont = font("Forte", 21.75);
-    const Color kPaleBlue = rgb(0xC0C0FF);
-    const Color kDarkPurple = rgb(0x400040);
     std::vector<ControlDesc> controls = {
-        button("Command6", {2760, 8040, 2415, 1095}, 22, u"Borrar"_s).graphical("eraser.gif"),
-        button("Command3", {8160, 6960, 5175, 855}, 18, kVgiCaption).withFont(kFormulaFont),
-        field("Text6", {6360, 7440, 1455, 375}, 17).back(kPaleBlue),
-        field("Text5", {6360, 6960, 1455, 375}, 16).back(kPaleBlue),
-        textBox("Text4", {1920, 5520, 9855, 1215}, 15, kCtText).withFont(kBoxFont).back(kPaleBlue),
-        textBox("Text3", {1440, 2760, 9855, 1215}, 11, kCtpText).withFont(kBoxFont).back(kPaleBlue),
-        field("Text2", {6240, 4200, 1455, 375}, 10).back(kPaleBlue),
-        field("Text1", {6240, 4680, 1455, 375}, 9).back(kPaleBlue),
-        button("Command2", {8280, 4200, 5535, 975}, 8, kCtpCaption).withFont(kFormulaFont),
-        textBox("Text7", {1800, 720, 9975, 495}, 4, kVgiText).withFont(kBoxFont).back(kPaleBlue),
-        field("Text8", {6720, 1440, 1455, 375}, 3).back(kPaleBlue),
-        field("Text9", {6720, 1920, 1455, 375}, 2).back(kPaleBlue),
-        button("Command4", {8760, 1440, 5415, 855}, 1, kVgiCaption).withFont(kFormulaFont),
-        button("Command1", {7080, 8160, 975, 555}, 0).graphical("back.gif").spokenAs(u"Back"_s),
-        label("Label8", {840, 7440, 4215, 360}, 21, u"Erogación anual por intereses"_s)
-            .withFont(kFieldLabelFont)
-            .fore(kDarkPurple)
-            .autoSized(),
-        label("Label7", {240, 6960, 5820, 360}, 20, u"Utilidades antes de intereses e impuestos"_s)
-            .withFont(kFieldLabelFont)
-            .fore(kDarkPurple)
-            .autoSized(),
-        label("Label5", {2760, 5040, 5490, 480}, 19, u"Razón de cobertura total (CT)"_s)
-            .withFont(kHeadingFont)
-            .autoSized(),
-        label("Label4", {2760, 2280, 6105, 480}, 14, u"Cobertura total del pasivo (CTP)"_s)
-            .withFont(kHeadingFont)
-            .autoSized(),
-        label("Label2", {120, 4200, 5925, 360}, 13, u"Ganancias antes de intereses e impuestos"_s)
-            .withFont(kFieldLabelFont)
-            .fore(kDarkPurple)
-            .autoSized(),
-        label("Label1", {0, 4680, 5670, 360}, 12, u"Intereses más abonos al pasivo principal"_s)
-            .withFont(kFieldLabelFont)
-            .fore(kDarkPurple)
-            .autoSized(),
-        label("Label9", {3240, 240, 7275, 480}, 7, u"veces que se ha ganado el interés (VGI)"_s)
-            .withFont(kHeadingFont)
-            .autoSized(),
-        label("Label11", {600, 1440, 5820, 360}, 6, u"Utilidades antes de intereses e impuestos"_s)
-            .withFont(kFieldLabelFont)
-            .fore(kDarkPurple)
-            .autoSized(),
-        label("Label12", {1200, 1920, 4215, 360}, 5, u"Erogación anual por intereses"_s)
-            .withFont(kFieldLabelFont)
-            .fore(kDarkPurple)
-            .autoSized(),
-        image("Image1", {0, -360, 16200, 11520}, u"spheres.jpg"_s).stretched(),
+        clearButton("Command6", {2760, 8040, 2415, 1095}, 22),
+        formulaButton(style, "Command3", {8160, 6960, 5175, 855}, 18, kVgiCaption),
+        inputField(style, "Text6", {6360, 7440, 1455, 375}, 17),
+        inputField(style, "Text5", {6360, 6960, 1455, 375}, 16),
+        explanation(style, "Text4", {1920, 5520, 9855, 1215}, 15, kCtText),
+        explanation(style, "Text3", {1440, 2760, 9855, 1215}, 11, kCtpText),
+        inputField(style, "Text2", {6240, 4200, 1455, 375}, 10),
+        inputField(style, "Text1", {6240, 4680, 1455, 375}, 9),
+        formulaButton(style, "Command2", {8280, 4200, 5535, 975}, 8, kCtpCaption),
+        explanation(style, "Text7", {1800, 720, 9975, 495}, 4, kVgiText),
+        inputField(style, "Text8", {6720, 1440, 1455, 375}, 3),
+        inputField(style, "Text9", {6720, 1920, 1455, 375}, 2),
+        formulaButton(style, "Command4", {8760, 1440, 5415, 855}, 1, kVgiCaption),
+        backButton("Command1", {7080, 8160, 975, 555}, 0),
+        fieldLabel(style, "Label8", {840, 7440, 4215, 360}, 21, u"Erogación anual por intereses"_s),
+        fieldLabel(style, "Label7", {240, 6960, 5820, 360}, 20,
+                   u"Utilidades antes de intereses e impuestos"_s),
+        heading(style, "Label5", {2760, 5040, 5490, 480}, 19, u"Razón de cobertura total (CT)"_s),
+        heading(style, "Label4", {2760, 2280, 6105, 480}, 14,
+                u"Cobertura total del pasivo (CTP)"_s),
+        fieldLabel(style, "Label2", {120, 4200, 5925, 360}, 13,
+                   u"Ganancias antes de intereses e impuestos"_s),
+        fieldLabel(style, "Label1", {0, 4680, 5670, 360}, 12,
+                   u"Intereses más abonos al pasivo principal"_s),
+        heading(style, "Label9", {3240, 240, 7275, 480}, 7,
+                u"veces que se ha ganado el interés (VGI)"_s),
+        fieldLabel(style, "Label11", {600, 1440, 5820, 360}, 6,
+                   u"Utilidades antes de intereses e impuestos"_s),
+        fieldLabel(style, "Label12", {1200, 1920, 4215, 360}, 5,
+                   u"Erogación anual por intereses"_s),
+        image("Image1", {0, -360, 16200, 11520}, "spheres.jpg").stretched(),
     };
     std::vector<Action> actions = {
         navigate("Command1", 2),
-        numberFormula("Command4", {u"Text8"_s, u"Text9"_s}, "Text8 / Text9"),
+        numberFormula("Command4", {"Text8", "Text9"}, "Text8 / Text9"),  // VGI
         // The upper field is read first, although its name is the higher number.
-        numberFormula("Command2", {u"Text2"_s, u"Text1"_s}, "Text2 / Text1"),
-        numberFormula("Command3", {u"Text5"_s, u"Text6"_s}, "Text5 / Text6"),
-        clearList("Command6",
-                  {u"Text1"_s, u"Text2"_s, u"Text5"_s, u"Text6"_s, u"Text8"_s, u"Text9"_s}),
+        numberFormula("Command2", {"Text2", "Text1"}, "Text2 / Text1"),  // CTP
+        numberFormula("Command3", {"Text5", "Text6"}, "Text5 / Text6"),  // CT, under VGI's caption
+        clearList("Command6", {"Text1", "Text2", "Text5", "Text6", "Text8", "Text9"}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }

@@ -1,4 +1,5 @@
 #include "screens/catalogue.h"
+#include "screens/vocabulary.h"
 
 using namespace description;
 using namespace Qt::Literals::StringLiterals;
@@ -23,8 +24,23 @@ const QString kImmediateCaption =
 }  // namespace
 
 Screen form7() {
+    const Font kTextFont = font("MS Sans Serif", 13.5);
+    const Color kDarkBlue = rgb(0x0000C0);
+    const Color kWhite = rgb(0xFFFFFF);
+    const Style style{
+        .explanationFont = kTextFont,
+        .explanationBack = kDarkBlue,
+        .explanationText = kWhite,
+        .fieldBack = kDarkBlue,
+        .fieldText = kWhite,
+        .fieldLabelFont = kTextFont,
+        .fieldLabelText = kWhite,
+        .headingFont = font("Forte", 15.75),
+        .headingText = kWhite,
+        .headingAutoSized = false,
+    };
     WindowDesc window{
-        .name = u"Form7"_s,
+        .name = "Form7",
         .caption = blanks(38, u"Análisis de solvencia o liquidez"_s),
         .clientWidth = 10740,
         .clientHeight = 6285,
@@ -38,62 +54,34 @@ Screen form7() {
         .taskbarButton = false,
         .background = rgb(0x800080),
     };
-    const Font kTextFont = font("MS Sans Serif", 13.5);
-    const Font kHeadingFont = font("Forte", 15.75);
-    const Color kDarkBlue = rgb(0x0000C0);
-    const Color kWhite = rgb(0xFFFFFF);
     std::vector<ControlDesc> controls = {
-        button("Command6", {8160, 1920, 2415, 1095}, 17, u"Borrar"_s).graphical("eraser.gif"),
-        field("Text7", {2400, 5640, 1215, 375}, 16).back(kDarkBlue).fore(kWhite),
-        textBox("Text6", {240, 3360, 9255, 855}, 11, kImmediateText)
-            .withFont(kTextFont)
-            .back(kDarkBlue)
-            .fore(kWhite),
-        field("Text5", {2400, 4440, 1215, 375}, 10).back(kDarkBlue).fore(kWhite),
-        field("Text4", {2400, 5040, 1215, 375}, 9).back(kDarkBlue).fore(kWhite),
-        button("Command3", {4440, 4560, 3015, 735}, 8, kImmediateCaption),
-        button("Command2", {4440, 1920, 3015, 735}, 7, kCurrentCaption),
-        field("Text3", {2400, 2400, 1215, 375}, 6).back(kDarkBlue).fore(kWhite),
-        field("Text2", {2400, 1800, 1215, 375}, 4).back(kDarkBlue).fore(kWhite),
-        textBox("Text1", {240, 720, 9735, 855}, 2, kCurrentText)
-            .withFont(kTextFont)
-            .back(kDarkBlue)
-            .fore(kWhite),
-        button("Command1", {9000, 5040, 1095, 735}, 0).graphical("back.gif").spokenAs(u"Back"_s),
-        label("Label7", {120, 5520, 2115, 360}, 15, u"Pasivo circulante"_s)
-            .withFont(kTextFont)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label6", {3240, 3000, 3015, 375}, 14, u"Solvencia inmediata"_s)
-            .withFont(kHeadingFont)
-            .fore(kWhite),
-        label("Label5", {120, 4440, 2055, 360}, 13, u"Activo circulante"_s)
-            .withFont(kTextFont)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label4", {240, 5040, 1215, 360}, 12, u"Inventario"_s)
-            .withFont(kTextFont)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label3", {240, 2400, 2115, 360}, 5, u"Pasivo circulante"_s)
-            .withFont(kTextFont)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label2", {120, 1680, 2055, 360}, 3, u"Activo circulante"_s)
-            .withFont(kTextFont)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label1", {3240, 360, 3015, 375}, 1, u"Solvencia circulante"_s)
-            .withFont(kHeadingFont)
-            .fore(kWhite),
-        image("Image1", {-480, -2640, 15360, 11520}, u"spheres.jpg"_s).stretched(),
+        clearButton("Command6", {8160, 1920, 2415, 1095}, 17),
+        inputField(style, "Text7", {2400, 5640, 1215, 375}, 16),
+        explanation(style, "Text6", {240, 3360, 9255, 855}, 11, kImmediateText),
+        inputField(style, "Text5", {2400, 4440, 1215, 375}, 10),
+        inputField(style, "Text4", {2400, 5040, 1215, 375}, 9),
+        formulaButton(style, "Command3", {4440, 4560, 3015, 735}, 8, kImmediateCaption),
+        formulaButton(style, "Command2", {4440, 1920, 3015, 735}, 7, kCurrentCaption),
+        inputField(style, "Text3", {2400, 2400, 1215, 375}, 6),
+        inputField(style, "Text2", {2400, 1800, 1215, 375}, 4),
+        explanation(style, "Text1", {240, 720, 9735, 855}, 2, kCurrentText),
+        backButton("Command1", {9000, 5040, 1095, 735}, 0),
+        fieldLabel(style, "Label7", {120, 5520, 2115, 360}, 15, u"Pasivo circulante"_s),
+        heading(style, "Label6", {3240, 3000, 3015, 375}, 14, u"Solvencia inmediata"_s),
+        fieldLabel(style, "Label5", {120, 4440, 2055, 360}, 13, u"Activo circulante"_s),
+        fieldLabel(style, "Label4", {240, 5040, 1215, 360}, 12, u"Inventario"_s),
+        fieldLabel(style, "Label3", {240, 2400, 2115, 360}, 5, u"Pasivo circulante"_s),
+        fieldLabel(style, "Label2", {120, 1680, 2055, 360}, 3, u"Activo circulante"_s),
+        heading(style, "Label1", {3240, 360, 3015, 375}, 1, u"Solvencia circulante"_s),
+        image("Image1", {-480, -2640, 15360, 11520}, "spheres.jpg").stretched(),
     };
     std::vector<Action> actions = {
         navigate("Command1", 2),
-        numberFormula("Command2", {u"Text2"_s, u"Text3"_s}, "Text2 / Text3"),
+        numberFormula("Command2", {"Text2", "Text3"}, "Text2 / Text3"),  // current solvency
         // Subtracts before it divides, although the caption shows no parentheses.
-        numberFormula("Command3", {u"Text5"_s, u"Text4"_s, u"Text7"_s}, "(Text5 - Text4) / Text7"),
-        clearList("Command6", {u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text7"_s}),
+        numberFormula("Command3", {"Text5", "Text4", "Text7"},
+                      "(Text5 - Text4) / Text7"),  // immediate solvency
+        clearList("Command6", {"Text2", "Text3", "Text4", "Text5", "Text7"}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }

@@ -1,4 +1,5 @@
 #include "screens/catalogue.h"
+#include "screens/vocabulary.h"
 
 using namespace description;
 using namespace Qt::Literals::StringLiterals;
@@ -14,8 +15,21 @@ const QString kInvestmentText =
 }  // namespace
 
 Screen form9() {
+    const Color kBlack = rgb(0x000000);
+    const Color kWhite = rgb(0xFFFFFF);
+    const Style style{
+        .explanationFont = font("Tahoma", 12),
+        .explanationBack = kBlack,
+        .explanationText = kWhite,
+        .fieldBack = kBlack,
+        .fieldText = kWhite,
+        .fieldLabelFont = font("Forte", 18),
+        .fieldLabelText = kWhite,
+        // Graphical without a picture: the caption on the plain button face.
+        .formulaGraphical = true,
+    };
     WindowDesc window{
-        .name = u"Form9"_s,
+        .name = "Form9",
         .caption = blanks(40, u"Inversión de capital"_s),
         .clientWidth = 11130,
         .clientHeight = 3915,
@@ -29,36 +43,22 @@ Screen form9() {
         .taskbarButton = false,
         .background = kButtonFace,
     };
-    const Font kLabelFont = font("Forte", 18);
-    const Color kBlack = rgb(0x000000);
-    const Color kWhite = rgb(0xFFFFFF);
     std::vector<ControlDesc> controls = {
-        button("Command6", {6120, 2520, 2895, 1095}, 7, u"Borrar"_s).graphical("eraser.gif"),
-        // Graphical without a picture: its caption on the plain button face.
-        button("Command2", {6120, 1440, 3015, 855}, 6,
-               u"Inversión del capital = Activo fijo / Capital contable"_s)
-            .graphical(),
-        field("Text3", {3120, 2640, 2415, 495}, 5).back(kBlack).fore(kWhite),
-        field("Text2", {3000, 1800, 2415, 375}, 3).back(kBlack).fore(kWhite),
-        textBox("Text1", {1080, 360, 8295, 855}, 1, kInvestmentText)
-            .withFont(font("Tahoma", 12))
-            .back(kBlack)
-            .fore(kWhite),
-        button("Command1", {9240, 1800, 1215, 615}, 0).graphical("back.gif").spokenAs(u"Back"_s),
-        label("Label2", {120, 2640, 2580, 390}, 4, u"Capital contable"_s)
-            .withFont(kLabelFont)
-            .fore(kWhite)
-            .autoSized(),
-        label("Label1", {480, 1800, 1605, 390}, 2, u"Activo Fijo"_s)
-            .withFont(kLabelFont)
-            .fore(kWhite)
-            .autoSized(),
-        image("Image1", {-120, 0, 11250, 4530}, u"stars.gif"_s).stretched(),
+        clearButton("Command6", {6120, 2520, 2895, 1095}, 7),
+        formulaButton(style, "Command2", {6120, 1440, 3015, 855}, 6,
+                      u"Inversión del capital = Activo fijo / Capital contable"_s),
+        inputField(style, "Text3", {3120, 2640, 2415, 495}, 5),
+        inputField(style, "Text2", {3000, 1800, 2415, 375}, 3),
+        explanation(style, "Text1", {1080, 360, 8295, 855}, 1, kInvestmentText),
+        backButton("Command1", {9240, 1800, 1215, 615}, 0),
+        fieldLabel(style, "Label2", {120, 2640, 2580, 390}, 4, u"Capital contable"_s),
+        fieldLabel(style, "Label1", {480, 1800, 1605, 390}, 2, u"Activo Fijo"_s),
+        image("Image1", {-120, 0, 11250, 4530}, "stars.gif").stretched(),
     };
     std::vector<Action> actions = {
         navigate("Command1", 2),
-        numberFormula("Command2", {u"Text2"_s, u"Text3"_s}, "Text2 / Text3"),
-        clearList("Command6", {u"Text2"_s, u"Text3"_s}),
+        numberFormula("Command2", {"Text2", "Text3"}, "Text2 / Text3"),  // capital investment
+        clearList("Command6", {"Text2", "Text3"}),
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }
