@@ -1,8 +1,8 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test pictures-check test-default test-asan test-fuzz fuzz bench \
-        clean
+.PHONY: deps build run test format-check pictures-check test-default test-asan test-fuzz fuzz \
+        bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -38,6 +38,12 @@ test-fuzz: deps
 fuzz:
 	$(MAKE) test-fuzz FUZZ_SECONDS=900
 
+# Every tracked C++ file as .clang-format writes it; a single misformatted line fails.
+format-check: deps
+	@files=$$(git ls-files '*.cpp' '*.h') && [ -n "$$files" ] && \
+	  clang-format --dry-run -Werror $$files && \
+	  echo "clang-format: the $$(echo $$files | wc -w) tracked C++ files are formatted"
+
 # The committed pictures are exactly what the generator draws: every file, byte for byte, and
 # none missing or extra on either side.
 pictures-check: deps
@@ -47,7 +53,7 @@ pictures-check: deps
 	    { echo "assets/ differs from what tools/genpictures.py draws"; exit 1; }; } && \
 	  echo "assets/: the $$(ls "$$tmp" | wc -l) files match tools/genpictures.py byte for byte"
 
-test: pictures-check test-default test-fuzz test-asan
+test: format-check pictures-check test-default test-fuzz test-asan
 
 # The benchmark: start-up, navigation, repaint, memory and formulas beside the least Qt program.
 bench: deps
