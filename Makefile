@@ -1,7 +1,8 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-default test-asan test-fuzz fuzz bench clean
+.PHONY: deps build run test format-check pictures-check test-default test-asan test-fuzz fuzz \
+        bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -37,7 +38,22 @@ test-fuzz: deps
 fuzz:
 	$(MAKE) test-fuzz FUZZ_SECONDS=900
 
-test: test-default test-fuzz test-asan
+# Every tracked C++ file as .clang-format writes it; a single misformatted line fails.
+format-check: deps
+	@files=$$(git ls-files '*.cpp' '*.h') && [ -n "$$files" ] && \
+	  clang-format --dry-run -Werror $$files && \
+	  echo "clang-format: the $$(echo $$files | wc -w) tracked C++ files are formatted"
+
+# The committed pictures are exactly what the generator draws: every file, byte for byte, and
+# none missing or extra on either side.
+pictures-check: deps
+	@tmp=$$(mktemp -d) && trap 'rm -rf "$$tmp"' EXIT && \
+	  /usr/bin/python3 tools/genpictures.py "$$tmp" && \
+	  { diff -r --brief assets "$$tmp" || \
+	    { echo "assets/ differs from what tools/genpictures.py draws"; exit 1; }; } && \
+	  echo "assets/: the $$(ls "$$tmp" | wc -l) files match tools/genpictures.py byte for byte"
+
+test: format-check pictures-check test-default test-fuzz test-asan
 
 # The benchmark: start-up, navigation, repaint, memory and formulas beside the least Qt program.
 bench: deps

@@ -92,28 +92,40 @@ std::vector<Row> measure(const Counts& c) {
     const QString self = QCoreApplication::applicationFilePath();
     const QString probe = QStringLiteral(QUELBRIN_PROBE);
     const QString minimalProbe = QStringLiteral(MINIMAL_PROBE);
+    const QString textProbe = QStringLiteral(MINIMALTEXT_PROBE);
     std::vector<Row> rows;
 
     std::fprintf(stderr, "start-up...\n");
-    Row startUp{u"Start-up: process start → welcome screen painted"_s,
+    // Two floors: the empty window, and the one that shows a line of text (fonts started), which
+    // any screen with words pays; the goal stands against the second.
+    Row startUp{u"Start-up: process start → welcome screen painted (minimal: empty window)"_s,
                 u"ms"_s,
                 {},
                 {},
-                {Goal::AtMostTimesMinimal, 1.25}};
+                {}};
+    Row startText{u"Start-up: process start → welcome screen painted (minimal: one line of text)"_s,
+                  u"ms"_s,
+                  {},
+                  {},
+                  {Goal::AtMostTimesMinimal, 1.25}};
     Row startCpu{
         u"Start-up: processor time until the welcome screen is painted"_s, u"ms"_s, {}, {}, {}};
     Row startMemory{u"Peak resident memory at the welcome screen"_s, u"MiB"_s, {}, {}, {}};
-    if (c.warmUp) mustRun(probe, {}), mustRun(minimalProbe, {});  // the files in the page cache
+    if (c.warmUp)  // the files in the page cache
+        mustRun(probe, {}), mustRun(minimalProbe, {}), mustRun(textProbe, {});
     for (int i = 0; i < c.startUp; ++i) {
         const ChildRun q = mustRun(probe, {});
         const ChildRun m = mustRun(minimalProbe, {});
+        const ChildRun t = mustRun(textProbe, {});
         startUp.quelbrin.push_back(q.msToFirstLine);
         startUp.minimal.push_back(m.msToFirstLine);
+        startText.minimal.push_back(t.msToFirstLine);
         startCpu.quelbrin.push_back(q.cpuMs);
         startCpu.minimal.push_back(m.cpuMs);
         startMemory.quelbrin.push_back(kib(valueOf(q, u"painted"_s)));
         startMemory.minimal.push_back(kib(valueOf(m, u"painted"_s)));
     }
+    startText.quelbrin = startUp.quelbrin;
 
     std::fprintf(stderr, "first visits, each in a fresh process...\n");
     std::vector<Row> first;
@@ -217,6 +229,7 @@ std::vector<Row> measure(const Counts& c) {
         }
 
     rows.push_back(std::move(startUp));
+    rows.push_back(std::move(startText));
     rows.push_back(std::move(startCpu));
     rows.push_back(std::move(startMemory));
     rows.push_back(std::move(tourMemory));

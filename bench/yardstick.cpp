@@ -10,7 +10,7 @@ Yardstick::Yardstick() {
     m_first.resize(size);
     m_go = new QPushButton(QStringLiteral("Go"), &m_first);
     m_go->setGeometry(24, 512, 113, 41);
-    QObject::connect(m_go, &QPushButton::clicked, [this, size] {
+    QObject::connect(m_go, &QPushButton::clicked, &m_first, [this, size] {
         if (!m_second) {
             m_second = std::make_unique<QWidget>();
             m_second->setObjectName(QStringLiteral("MinimalSecond"));
@@ -28,7 +28,7 @@ Yardstick::Yardstick() {
     m_y->setGeometry(24, 64, 97, 25);
     m_divide = new QPushButton(QStringLiteral("x / y"), &m_calculator);
     m_divide->setGeometry(24, 104, 97, 41);
-    QObject::connect(m_divide, &QPushButton::clicked, [this] {
+    QObject::connect(m_divide, &QPushButton::clicked, &m_calculator, [this] {
         const QLocale locale;
         bool xOk = false, yOk = false;
         const double x = locale.toDouble(m_x->text(), &xOk);

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   python3-pil
   fonts-dejavu-core fonts-liberation fonts-lobstertwo fonts-cabinsketch
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   libbenchmark-dev
 )
 

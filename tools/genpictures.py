@@ -3,17 +3,20 @@
 
 Usage (from anywhere):
 
-    /usr/bin/python3 tools/genpictures.py
+    /usr/bin/python3 tools/genpictures.py [FOLDER]
 
 Needs Debian's python3-pil (Pillow) and the fonts-dejavu and
-fonts-liberation packages. Takes no arguments. Every picture is drawn from
-code with fixed random seeds, so two runs write byte-identical files.
+fonts-liberation packages. FOLDER, when given, receives the pictures instead
+of assets/ (`make pictures-check` draws them there and compares). Every
+picture is drawn from code with fixed random seeds, so two runs write
+byte-identical files.
 """
 
 import math
 import os
 import random
 import struct
+import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageMath, ImageOps
 
@@ -1952,6 +1955,11 @@ def make_arrow():
 # ---------------------------------------------------------------- main
 
 def main():
+    global OUT
+    if len(sys.argv) > 2:
+        sys.exit("usage: genpictures.py [FOLDER]")
+    if len(sys.argv) == 2:
+        OUT = os.path.abspath(sys.argv[1])
     os.makedirs(OUT, exist_ok=True)
     for fn in (make_icon, make_enter, make_exit, make_credits, make_collage, make_house, make_banknotes,
                make_eraser, make_back, make_next, make_hatched, make_divider, make_moneyman, make_spheres,
