@@ -96,19 +96,26 @@ class LookTest : public QObject {
         const QString actual = ref.output(".actual.png"), marked = ref.output(".diff.png");
         savePicture(now, actual);
         savePicture(d.marked, marked);
-        const QRect& b = d.bounds;
-        QString where =
-            u"within %1,%2 %3×%4"_s.arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+        QString sizes;
         if (reference.size() != now.size())
-            where = u"everywhere: the render is %1×%2, the reference %3×%4"_s.arg(now.width())
+            sizes = u" (the render is %1×%2, the reference %3×%4)"_s.arg(now.width())
                         .arg(now.height())
                         .arg(reference.width())
                         .arg(reference.height());
-        const QString front = d.controls.isEmpty() ? u"no control"_s : d.controls.join(u", "_s);
+        const QRect& b = d.bounds;
+        QStringList front = d.controls.mid(0, 8);
+        if (d.controls.size() > front.size())
+            front << u"and %1 more"_s.arg(d.controls.size() - front.size());
         QFAIL(qPrintable(
-            u"%1: %2 pixels differ from %3 %4, where %5 lie in front; new render %6, "
-            "differences marked in %7"_s.arg(ref.screen, QString::number(d.pixels), ref.shown(),
-                                             where, front, actual, marked)));
+            u"%1: %2 pixels differ from %3%4 within %5,%6 %7×%8, in front there: %9; "
+            "new render %10, differences marked in %11"_s.arg(ref.screen)
+                .arg(d.pixels)
+                .arg(ref.shown(), sizes)
+                .arg(b.x())
+                .arg(b.y())
+                .arg(b.width())
+                .arg(b.height())
+                .arg(front.isEmpty() ? u"no control"_s : front.join(u", "_s), actual, marked)));
     }
 
     void snapshot_data() { screens(); }

@@ -31,26 +31,26 @@ RenderDifference compareRenders(const QImage& reference, const QImage& render, Q
     const QImage was = opaque(reference), now = opaque(render);
     RenderDifference d;
     d.marked = QImage(now.size(), QImage::Format_RGB32);
-    if (was.size() != now.size()) {
-        d.pixels = std::max(qint64(was.width()) * was.height(), qint64(now.width()) * now.height());
-        d.bounds = QRect(QPoint(0, 0), was.size()).united(QRect(QPoint(0, 0), now.size()));
-        d.marked.fill(kMarked);
-        return d;
-    }
     QList<QWidget*> seen;
-    for (int y = 0; y < now.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(was.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(now.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(d.marked.scanLine(y));
-        for (int x = 0; x < now.width(); ++x) {
-            if ((a[x] & RGB_MASK) == (b[x] & RGB_MASK)) {
+    // Over both pictures' area: a pixel that only one of them has differs too.
+    const QRect area = was.rect().united(now.rect());
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* a =
+            y < was.height() ? reinterpret_cast<const QRgb*>(was.constScanLine(y)) : nullptr;
+        const auto* b =
+            y < now.height() ? reinterpret_cast<const QRgb*>(now.constScanLine(y)) : nullptr;
+        auto* out = b ? reinterpret_cast<QRgb*>(d.marked.scanLine(y)) : nullptr;
+        for (int x = 0; x < area.width(); ++x) {
+            const bool inWas = a && x < was.width(), inNow = b && x < now.width();
+            if (inWas && inNow && (a[x] & RGB_MASK) == (b[x] & RGB_MASK)) {
                 out[x] = dimmed(b[x]);
                 continue;
             }
-            out[x] = kMarked;
+            if (inNow) out[x] = kMarked;
             ++d.pixels;
             d.bounds = d.bounds.united(QRect(x, y, 1, 1));
-            if (QWidget* c = inFront(window, {x, y}); c && !seen.contains(c)) seen << c;
+            if (QWidget* c = inNow ? inFront(window, {x, y}) : nullptr; c && !seen.contains(c))
+                seen << c;
         }
     }
     // Front first: the window's later children lie in front of the earlier ones.
