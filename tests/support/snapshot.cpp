@@ -139,6 +139,11 @@ QString names(const QList<QWidget*>& widgets) {
     return n.join(u' ');
 }
 
+// The widget's class without its namespace, which says where the class lives, not what it shows.
+QString className(const QWidget* w) {
+    return QString::fromLatin1(w->metaObject()->className()).section(u"::"_s, -1);
+}
+
 QString kindOf(const QWidget* c) {
     QString kind = u"unknown kind"_s;
     if (const auto* b = qobject_cast<const model::FormButton*>(c))
@@ -151,7 +156,7 @@ QString kindOf(const QWidget* c) {
         kind = u"label"_s;
     else if (qobject_cast<const model::ImageView*>(c))
         kind = u"image"_s;
-    return u"%1 (%2)"_s.arg(kind, QString::fromLatin1(c->metaObject()->className()));
+    return u"%1 (%2)"_s.arg(kind, className(c));
 }
 
 QColor colour(const QWidget* w, QPalette::ColorRole role) {
@@ -226,8 +231,7 @@ QStringList controlBlock(const QWidget* c, const QList<QWidget*>& tabs) {
 QStringList windowBlock(QWidget* w, const QRect& asked, const QList<QWidget*>& tabs) {
     QStringList l;
     const auto* screen = qobject_cast<const model::ScreenWindow*>(w);
-    l << w->objectName() + u" window ("_s + QString::fromLatin1(w->metaObject()->className()) +
-             u')';
+    l << w->objectName() + u" window ("_s + className(w) + u')';
     l << u"  caption "_s + visibleText(w->windowTitle());
     l << u"  client "_s + sizeText(w->size());
     l << u"  start-up "_s + startUpText(w, asked);
