@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build run test format-check pictures-check test-default test-asan test-fuzz fuzz \
-        bench clean
+        bench bless clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -60,6 +60,19 @@ bench: deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target quelbrin_bench
 	./build/default/bench/quelbrin_bench
+
+# After an intended change of a screen's look: writes its new reference render and snapshot into
+# tests/look and shows what changed. Look at each new picture beside the screen's layout before
+# committing it.
+BLESS_LOG = build/default/look/bless.log
+bless: build
+	@mkdir -p build/default/look
+	@QUELBRIN_BLESS=1 QT_QPA_PLATFORM=offscreen ./build/default/tests/ui_look >$(BLESS_LOG) 2>&1 \
+	  || { cat $(BLESS_LOG); exit 1; }
+	@grep -o '[^ ]*: new reference .*' $(BLESS_LOG) || echo "Every reference already holds."
+	@git status --short -- tests/look
+	@git diff --stat -- tests/look
+	@git --no-pager diff -- 'tests/look/*.txt'
 
 clean:
 	rm -rf build

@@ -15,6 +15,7 @@ class FormButton : public QPushButton {
     FormButton(const QString& caption, QWidget* parent);
     void setGraphical(const QColor& face, const QPixmap& picture);
     bool isGraphical() const { return m_graphical; }
+    const QColor& face() const { return m_face; }
     const QPixmap& picture() const { return m_picture; }
     QSize sizeHint() const override { return size(); }
 
