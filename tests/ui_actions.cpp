@@ -62,8 +62,8 @@ struct Fixture {
     widgets::ScreenWindow* screen;
 };
 
-// The decimal separator of the languages the tests are run in, read from the environment as
-// the user's programs read it.
+// The decimal separator of the language the environment names (LC_ALL, then LC_NUMERIC, then
+// LANG, as Qt reads them), for the languages the tests are run in; empty for any other.
 QString separatorOfStartingLanguage() {
     QString name = qEnvironmentVariable("LC_ALL");
     if (name.isEmpty()) name = qEnvironmentVariable("LC_NUMERIC");
