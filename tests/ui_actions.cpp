@@ -1,5 +1,6 @@
 // Formula and clear buttons on a built screen, with recorded and with real message boxes.
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -7,6 +8,9 @@
 
 #include "runtime/qtruntime.h"
 #include "shell/registry.h"
+#include "support/cases.h"
+#include "support/expect.h"
+#include "support/notation.h"
 #include "support/recordingruntime.h"
 #include "support/testmain.h"
 
@@ -45,25 +49,63 @@ struct Fixture {
         auto* b = screen->findChild<QPushButton*>(QString::fromLatin1(name));
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
     }
+    // Types the keys as they stand; a figure written with a decimal point in the user's notation.
     void type(const char* name, const QString& text) {
         QLineEdit* f = screen->field(QString::fromLatin1(name));
         QTest::mouseClick(f, Qt::LeftButton);
         f->end(false);
-        QTest::keyClicks(f, text);
+        QTest::keyClicks(f, userNotation(text));
     }
     QString text(const char* name) { return screen->field(QString::fromLatin1(name))->text(); }
+    QString where(const char* button) { return clickOn(screen, QString::fromLatin1(button)); }
     shell::ScreenRegistry registry;
     widgets::ScreenWindow* screen;
 };
 
-using Event = RecordingRuntime::Event;
+// The decimal separator of the language the environment names (LC_ALL, then LC_NUMERIC, then
+// LANG, as Qt reads them), for the languages the tests are run in; empty for any other.
+QString separatorOfStartingLanguage() {
+    QString name = qEnvironmentVariable("LC_ALL");
+    if (name.isEmpty()) name = qEnvironmentVariable("LC_NUMERIC");
+    if (name.isEmpty()) name = qEnvironmentVariable("LANG");
+    const QString language = name.section(u'.', 0, 0).section(u'_', 0, 0);
+    if (language == u"es" || language == u"fr") return QStringLiteral(",");
+    if (language.isEmpty() || language == u"C" || language == u"POSIX" || language == u"en")
+        return QStringLiteral(".");
+    return {};
+}
+
+// Clicks OK on each real message box as it comes up, noting its caption, text and icon.
+struct BoxWatcher {
+    QStringList seen;
+    QList<QMessageBox::Icon> icons;
+    QTimer poll;
+    explicit BoxWatcher(QObject* context) {
+        QObject::connect(&poll, &QTimer::timeout, context, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen << box->windowTitle() << box->text();
+            icons << box->icon();
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        poll.start(20);
+    }
+};
 
 }  // namespace
 
 class ActionsTest : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    // The suites run under the locale they are started in; the comma languages must give it.
+    void suiteRunsUnderTheLocaleItWasStartedIn() {
+        QCOMPARE(QLocale(), QLocale::system());
+        const QString separator = separatorOfStartingLanguage();
+        if (separator.isEmpty()) QSKIP("a language these tests know no separator for");
+        QCOMPARE(QLocale().decimalPoint(), separator);
+    }
 
     void formulaClickShowsOneResultAndChangesNothing() {
         RecordingRuntime rt;
@@ -71,9 +113,7 @@ class ActionsTest : public QObject {
         f.type("Text1", "250");
         f.type("Text2", "400");
         f.click("Command1");
-        QCOMPARE(rt.events.size(), 1);
-        QCOMPARE(rt.events[0].kind, Event::Message);
-        QCOMPARE(rt.events[0].text, QStringLiteral("0.625"));
+        expectEvents(rt.take(), {Expect::result("0.625")}, f.where("Command1"));
         QCOMPARE(f.text("Text1"), QStringLiteral("250"));
         QCOMPARE(f.text("Text2"), QStringLiteral("400"));
     }
@@ -82,19 +122,17 @@ class ActionsTest : public QObject {
         RecordingRuntime rt;
         Fixture f(rt);
         f.click("Command1");  // both fields empty: still one report
+        expectEvents(rt.take(), {Expect::typeMismatch()}, f.where("Command1"));
         f.type("Text1", "5");
         f.type("Text2", "0");
         f.click("Command1");
-        const auto events = rt.take();
-        QCOMPARE(events.size(), 2);
-        QCOMPARE(events[0].failure, engine::FailureKind::TypeMismatch);
-        QCOMPARE(events[1].failure, engine::FailureKind::DivisionByZero);
+        expectEvents(rt.take(), {Expect::divisionByZero()}, f.where("Command1"));
         QVERIFY(!rt.ended);
         QCOMPARE(f.text("Text1"), QStringLiteral("5"));  // typed figures survive the report
         QVERIFY(f.screen->isVisible());
         f.type("Text2", "2");
-        f.click("Command2");
-        QCOMPARE(rt.take().at(0).text, QStringLiteral("60%"));  // "0" then "2" reads 2
+        f.click("Command2");  // "0" then "2" reads 2
+        expectEvents(rt.take(), {Expect::result("60%")}, f.where("Command2"));
     }
 
     void clearLeavesOneBlankAndFiguresTypedAfterItRead() {
@@ -107,26 +145,33 @@ class ActionsTest : public QObject {
         QCOMPARE(f.text("Text2"), QStringLiteral(" "));
         QVERIFY(rt.events.isEmpty());
         f.click("Command2");
-        QCOMPARE(rt.take().at(0).failure, engine::FailureKind::TypeMismatch);
+        expectEvents(rt.take(), {Expect::typeMismatch()}, f.where("Command2"));
         f.type("Text1", "500");  // joins the blank
         f.type("Text2", "125");
         QCOMPARE(f.text("Text1"), QStringLiteral(" 500"));
         f.click("Command1");
-        QCOMPARE(rt.take().at(0).text, QStringLiteral("4"));
+        expectEvents(rt.take(), {Expect::result("4")}, f.where("Command1"));
     }
 
+    // A figure typed with the user's separator reads, the result shows it, and the other
+    // separator is no number.
     void userDecimalSeparatorIsReadAndShown() {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         RecordingRuntime rt;
         Fixture f(rt);
         f.type("Text1", "10");
         f.type("Text2", "4");
         f.click("Command1");
-        QCOMPARE(rt.take().at(0).shown, QStringLiteral("2,5"));
+        expectEvents(rt.take(), {Expect::result("2.5")}, f.where("Command1"));
         f.screen->field("Text2")->clear();
-        f.type("Text2", "2.5");  // the other locale's mark is no number here
+        f.type("Text2", "2.5");
+        QCOMPARE(f.text("Text2"), QStringLiteral("2") + QLocale().decimalPoint() + u'5');
         f.click("Command1");
-        QCOMPARE(rt.take().at(0).failure, engine::FailureKind::TypeMismatch);
+        expectEvents(rt.take(), {Expect::result("4")}, f.where("Command1"));
+        f.screen->field("Text2")->clear();
+        const QChar other = QLocale().decimalPoint() == u"," ? u'.' : u',';
+        QTest::keyClicks(f.screen->field("Text2"), QStringLiteral("2") + other + u'5');
+        f.click("Command1");
+        expectEvents(rt.take(), {Expect::typeMismatch()}, f.where("Command1"));
     }
 
     // The real boxes: modal, captioned Quelbrin, OK only; dismissed with a click on OK.
@@ -135,29 +180,53 @@ class ActionsTest : public QObject {
         Fixture f(rt);
         f.type("Text1", "1");
         f.type("Text2", "3");
-        QStringList seen;
-        auto dismiss = [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            seen << box->windowTitle() << box->text();
-            QCOMPARE(box->buttons().size(), 1);
-            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
-            if (seen.size() == 2) QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        };
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, dismiss);
-        poll.start(20);
+        BoxWatcher boxes(this);
         f.click("Command1");
         f.screen->field("Text2")->setText("0");
         f.click("Command1");
-        poll.stop();
-        QCOMPARE(seen.size(), 4);
-        QCOMPARE(seen[0], QStringLiteral("Quelbrin"));
-        QCOMPARE(seen[1], QStringLiteral("0.333333333333333"));
-        QCOMPARE(seen[2], QStringLiteral("Quelbrin"));
-        QCOMPARE(seen[3], engine::failureMessage(engine::FailureKind::DivisionByZero));
+        boxes.poll.stop();
+        QCOMPARE(boxes.seen.size(), 4);
+        QCOMPARE(boxes.seen[0], QStringLiteral("Quelbrin"));
+        QCOMPARE(boxes.seen[1], Expect::result("0.333333333333333").prompt());
+        QCOMPARE(boxes.icons[0], QMessageBox::NoIcon);
+        QCOMPARE(boxes.seen[2], QStringLiteral("Quelbrin"));
+        QCOMPARE(boxes.seen[3], engine::failureMessage(engine::FailureKind::DivisionByZero));
         QVERIFY(f.screen->isVisible());
+    }
+
+    // The three failure reports as the user reads them, word for word.
+    void failureReportsSayWhatWentWrongInSpanish_data() {
+        QTest::addColumn<QString>("dividend");
+        QTest::addColumn<QString>("divisor");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("type mismatch")
+            << "12x"
+            << "3"
+            << QString::fromUtf8(
+                   "No coinciden los tipos: uno de los campos no contiene un "
+                   "número.\nEscriba una cifra en cada campo de la fórmula.");
+        QTest::newRow("division by zero")
+            << "5"
+            << "0" << QString::fromUtf8("División por cero: el divisor de la fórmula vale cero.");
+        QTest::newRow("overflow")
+            << "1E+300"
+            << "1E-300"
+            << QString::fromUtf8(
+                   "Desbordamiento: el resultado es demasiado grande para calcularlo.");
+    }
+    void failureReportsSayWhatWentWrongInSpanish() {
+        QFETCH(QString, dividend);
+        QFETCH(QString, divisor);
+        QFETCH(QString, report);
+        runtime::QtRuntime rt;
+        Fixture f(rt);
+        f.type("Text1", dividend);
+        f.type("Text2", divisor);
+        BoxWatcher boxes(this);
+        f.click("Command1");
+        boxes.poll.stop();
+        QCOMPARE(boxes.seen, (QStringList{QStringLiteral("Quelbrin"), report}));
+        QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     }
 };
 

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 
 #include "support/cases.h"
@@ -12,8 +11,6 @@
 
 namespace {
 
-enum class Expect { TypeMismatch, DivisionByZero, Overflow, AnyFailure };
-
 QString buttonText(Driver& d, int screen, const char* name) {
     auto* b = qobject_cast<QAbstractButton*>(d.control(screen, QString::fromLatin1(name)));
     return b ? b->text() : QString();
@@ -21,176 +18,105 @@ QString buttonText(Driver& d, int screen, const char* name) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Expect)
-
 class CoverageSolvencyTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }  // results read with a point
-
     void formulaShowsItsResult_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("expected");
-
+        formulaColumns();
+        const auto row = formulaRow;
+        using E = Expect;
         // Coverage: each section reads only its own two fields.
-        QTest::newRow("VGI") << 6 << QStringList{"Text8=250", "Text9=50", "Text5=9", "Text6=3"}
-                             << "Command4"
-                             << "5";
-        QTest::newRow("VGI negative") << 6 << QStringList{"Text8=-40", "Text9=20"} << "Command4"
-                                      << "-2";
-        QTest::newRow("CTP upper over lower")
-            << 6 << QStringList{"Text2=180", "Text1=120"} << "Command2"
-            << "1.5";
-        QTest::newRow("CTP 15 digits") << 6 << QStringList{"Text2=100", "Text1=3"} << "Command2"
-                                       << "33.3333333333333";
-        QTest::newRow("CT own fields")
-            << 6 << QStringList{"Text8=250", "Text9=50", "Text5=9", "Text6=3"} << "Command3"
-            << "3";
-        QTest::newRow("CT same as VGI") << 6 << QStringList{"Text5=250", "Text6=50"} << "Command3"
-                                        << "5";
+        row("VGI", 6, {"Text8=250", "Text9=50", "Text5=9", "Text6=3"}, "Command4", E::result("5"));
+        row("VGI negative", 6, {"Text8=-40", "Text9=20"}, "Command4", E::result("-2"));
+        row("CTP upper over lower", 6, {"Text2=180", "Text1=120"}, "Command2", E::result("1.5"));
+        row("CTP 15 digits", 6, {"Text2=100", "Text1=3"}, "Command2",
+            E::result("33.3333333333333"));
+        row("CT own fields", 6, {"Text8=250", "Text9=50", "Text5=9", "Text6=3"}, "Command3",
+            E::result("3"));
+        row("CT same as VGI", 6, {"Text5=250", "Text6=50"}, "Command3", E::result("5"));
+        row("CT fractions", 6, {"Text5=2.5", "Text6=-0.4"}, "Command3", E::result("-6.25"));
 
         // Solvency: immediate solvency subtracts before it divides.
-        QTest::newRow("current") << 7 << QStringList{"Text2=60000", "Text3=45000"} << "Command2"
-                                 << "1.33333333333333";
-        QTest::newRow("immediate")
-            << 7 << QStringList{"Text5=60000", "Text4=24000", "Text7=45000"} << "Command3"
-            << "0.8";
-        QTest::newRow("immediate negative")
-            << 7 << QStringList{"Text5=10000", "Text4=25000", "Text7=5000"} << "Command3"
-            << "-3";
-        QTest::newRow("current with second block filled")
-            << 7 << QStringList{"Text2=3", "Text3=4", "Text5=100", "Text4=1", "Text7=2"}
-            << "Command2"
-            << "0.75";
+        row("current", 7, {"Text2=60000", "Text3=45000"}, "Command2",
+            E::result("1.33333333333333"));
+        row("immediate", 7, {"Text5=60000", "Text4=24000", "Text7=45000"}, "Command3",
+            E::result("0.8"));
+        row("immediate negative", 7, {"Text5=10000", "Text4=25000", "Text7=5000"}, "Command3",
+            E::result("-3"));
+        row("current with second block filled", 7,
+            {"Text2=3", "Text3=4", "Text5=100", "Text4=1", "Text7=2"}, "Command2",
+            E::result("0.75"));
 
         // Origin of capital: three liabilities over the one equity field.
         const QStringList all{"Text2=50", "Text3=100", "Text5=500", "Text4=400"};
-        QTest::newRow("total liability") << 8 << all << "Command2"
-                                         << "0.125";
-        QTest::newRow("short-term liability") << 8 << all << "Command3"
-                                              << "0.25";
-        QTest::newRow("long-term liability") << 8 << all << "Command4"
-                                             << "1.25";
-        QTest::newRow("negative equity")
-            << 8 << QStringList{"Text2=300", "Text4=-150"} << "Command2"
-            << "-2";
-        QTest::newRow("only short-term filled")
-            << 8 << QStringList{"Text3=100", "Text4=300"} << "Command3"
-            << "0.333333333333333";
+        row("total liability", 8, all, "Command2", E::result("0.125"));
+        row("short-term liability", 8, all, "Command3", E::result("0.25"));
+        row("long-term liability", 8, all, "Command4", E::result("1.25"));
+        row("negative equity", 8, {"Text2=300", "Text4=-150"}, "Command2", E::result("-2"));
+        row("only short-term filled", 8, {"Text3=100", "Text4=300"}, "Command3",
+            E::result("0.333333333333333"));
 
         // Capital investment.
-        QTest::newRow("investment") << 9 << QStringList{"Text2=350", "Text3=500"} << "Command2"
-                                    << "0.7";
-        QTest::newRow("investment above one")
-            << 9 << QStringList{"Text2=800", "Text3=600"} << "Command2"
-            << "1.33333333333333";
-        QTest::newRow("investment negative equity")
-            << 9 << QStringList{"Text2=350", "Text3=-500"} << "Command2"
-            << "-0.7";
-        QTest::newRow("blanks around figures")
-            << 9 << QStringList{"Text2= 350 ", "Text3=500 "} << "Command2"
-            << "0.7";
+        row("investment", 9, {"Text2=350", "Text3=500"}, "Command2", E::result("0.7"));
+        row("investment above one", 9, {"Text2=800", "Text3=600"}, "Command2",
+            E::result("1.33333333333333"));
+        row("investment negative equity", 9, {"Text2=350", "Text3=-500"}, "Command2",
+            E::result("-0.7"));
+        row("blanks around figures", 9, {"Text2= 350 ", "Text3=500 "}, "Command2",
+            E::result("0.7"));
+        row("investment shown with an exponent", 9, {"Text2=1E+20", "Text3=0.5"}, "Command2",
+            E::result("2E+20"));
     }
     void formulaShowsItsResult() {
         QFETCH(int, screen);
         QFETCH(QStringList, typed);
         QFETCH(QString, button);
-        QFETCH(QString, expected);
-        Driver d;
-        open(d, screen);
-        typeAll(d, screen, typed);
-        d.click(screen, button);
-        const auto events = d.runtime.take();
-        QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].kind, RecordingRuntime::Event::Message);
-        QCOMPARE(events[0].text, expected);
+        QFETCH(Expect, expected);
+        checkFormulaCase(screen, typed, button, expected);
     }
 
     void formulaReportsItsFailure_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<Expect>("expected");
+        formulaColumns();
+        const auto row = formulaRow;
+        using E = Expect;
+        row("VGI zero divisor", 6, {"Text8=250", "Text9=0"}, "Command4", E::divisionByZero());
+        row("CTP zero divisor", 6, {"Text2=180", "Text1=0"}, "Command2", E::divisionByZero());
+        row("CT zero divisor", 6, {"Text5=250", "Text6=0"}, "Command3", E::divisionByZero());
+        row("CT 0/0", 6, {"Text5=0", "Text6=0"}, "Command3", E::zeroByZero());
+        row("CT empty while VGI filled", 6, {"Text8=250", "Text9=50"}, "Command3",
+            E::typeMismatch());
 
-        QTest::newRow("VGI zero divisor")
-            << 6 << QStringList{"Text8=250", "Text9=0"} << "Command4" << Expect::DivisionByZero;
-        QTest::newRow("CTP zero divisor")
-            << 6 << QStringList{"Text2=180", "Text1=0"} << "Command2" << Expect::DivisionByZero;
-        QTest::newRow("CT zero divisor")
-            << 6 << QStringList{"Text5=250", "Text6=0"} << "Command3" << Expect::DivisionByZero;
-        QTest::newRow("CT 0/0") << 6 << QStringList{"Text5=0", "Text6=0"} << "Command3"
-                                << Expect::AnyFailure;
-        QTest::newRow("CT empty while VGI filled")
-            << 6 << QStringList{"Text8=250", "Text9=50"} << "Command3" << Expect::TypeMismatch;
-
-        QTest::newRow("current zero divisor")
-            << 7 << QStringList{"Text2=60000", "Text3=0"} << "Command2" << Expect::DivisionByZero;
-        QTest::newRow("current 0/0")
-            << 7 << QStringList{"Text2=0", "Text3=0"} << "Command2" << Expect::AnyFailure;
-        QTest::newRow("immediate zero divisor")
-            << 7 << QStringList{"Text5=60000", "Text4=24000", "Text7=0"} << "Command3"
-            << Expect::DivisionByZero;
-        QTest::newRow("immediate empty first field")
-            << 7 << QStringList{"Text4=24000", "Text7=45000"} << "Command3" << Expect::TypeMismatch;
+        row("current zero divisor", 7, {"Text2=60000", "Text3=0"}, "Command2", E::divisionByZero());
+        row("current 0/0", 7, {"Text2=0", "Text3=0"}, "Command2", E::zeroByZero());
+        row("immediate zero divisor", 7, {"Text5=60000", "Text4=24000", "Text7=0"}, "Command3",
+            E::divisionByZero());
+        row("immediate empty first field", 7, {"Text4=24000", "Text7=45000"}, "Command3",
+            E::typeMismatch());
 
         const QStringList liabilities{"Text2=600", "Text3=100", "Text5=500"};
         for (const char* button : {"Command2", "Command3", "Command4"}) {
-            QTest::addRow("origin %s equity empty", button)
-                << 8 << liabilities << button << Expect::TypeMismatch;
-            QTest::addRow("origin %s equity zero", button)
-                << 8 << liabilities + QStringList{"Text4=0"} << button << Expect::DivisionByZero;
+            const QString name = QStringLiteral("origin %1 equity ").arg(button);
+            row(qPrintable(name + "empty"), 8, liabilities, button, E::typeMismatch());
+            row(qPrintable(name + "zero"), 8, liabilities + QStringList{"Text4=0"}, button,
+                E::divisionByZero());
         }
-        QTest::newRow("origin long-term empty")
-            << 8 << QStringList{"Text3=100", "Text4=400"} << "Command4" << Expect::TypeMismatch;
+        row("origin long-term empty", 8, {"Text3=100", "Text4=400"}, "Command4", E::typeMismatch());
 
-        QTest::newRow("investment zero divisor")
-            << 9 << QStringList{"Text2=350", "Text3=0"} << "Command2" << Expect::DivisionByZero;
-        QTest::newRow("investment 0/0")
-            << 9 << QStringList{"Text2=0", "Text3=0"} << "Command2" << Expect::AnyFailure;
-        QTest::newRow("investment letters")
-            << 9 << QStringList{"Text2=abc", "Text3=500"} << "Command2" << Expect::TypeMismatch;
-        QTest::newRow("investment digits then letters")
-            << 9 << QStringList{"Text2=350", "Text3=500x"} << "Command2" << Expect::TypeMismatch;
-        QTest::newRow("investment overflow")
-            << 9 << QStringList{QStringLiteral("Text2=1") + QString(308, u'0'), "Text3=0.1"}
-            << "Command2" << Expect::Overflow;
+        row("investment zero divisor", 9, {"Text2=350", "Text3=0"}, "Command2",
+            E::divisionByZero());
+        row("investment 0/0", 9, {"Text2=0", "Text3=0"}, "Command2", E::zeroByZero());
+        row("investment letters", 9, {"Text2=abc", "Text3=500"}, "Command2", E::typeMismatch());
+        row("investment digits then letters", 9, {"Text2=350", "Text3=500x"}, "Command2",
+            E::typeMismatch());
+        row("investment overflow", 9, {QStringLiteral("Text2=1") + QString(308, u'0'), "Text3=0.1"},
+            "Command2", E::overflow());
     }
     void formulaReportsItsFailure() {
         QFETCH(int, screen);
         QFETCH(QStringList, typed);
         QFETCH(QString, button);
         QFETCH(Expect, expected);
-        Driver d;
-        open(d, screen);
-        typeAll(d, screen, typed);
-        QStringList before;
-        for (QLineEdit* f : fieldsOf(d.screen(screen))) before << f->text();
-
-        d.click(screen, button);
-        const auto events = d.runtime.take();
-        QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].kind, RecordingRuntime::Event::Failure);
-        switch (expected) {
-            case Expect::TypeMismatch:
-                QCOMPARE(events[0].failure, engine::FailureKind::TypeMismatch);
-                break;
-            case Expect::DivisionByZero:
-                QCOMPARE(events[0].failure, engine::FailureKind::DivisionByZero);
-                break;
-            case Expect::Overflow:
-                QCOMPARE(events[0].failure, engine::FailureKind::Overflow);
-                break;
-            case Expect::AnyFailure:
-                QVERIFY(events[0].failure != engine::FailureKind::TypeMismatch);
-                break;
-        }
-        QStringList after;
-        for (QLineEdit* f : fieldsOf(d.screen(screen))) after << f->text();
-        QCOMPARE(after, before);
-        QVERIFY(!d.runtime.ended);
-        QCOMPARE(d.visibleScreen(), screen);
+        checkFormulaCase(screen, typed, button, expected);
     }
 
     void clearBlanksEveryFieldAndKeepsTheExplanations_data() {
@@ -198,24 +124,27 @@ class CoverageSolvencyTest : public QObject {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QStringList>("retyped");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Expect>("expected");
         QTest::newRow("coverage") << 6 << "Command6"
-                                  << "Command4" << QStringList{"Text8=250", "Text9=50"} << "5";
+                                  << "Command4" << QStringList{"Text8=250", "Text9=50"}
+                                  << Expect::result("5");
         QTest::newRow("solvency") << 7 << "Command6"
                                   << "Command3"
                                   << QStringList{"Text5=60000", "Text4=24000", "Text7=45000"}
-                                  << "0.8";
+                                  << Expect::result("0.8");
         QTest::newRow("origin") << 8 << "Command6"
-                                << "Command4" << QStringList{"Text5=500", "Text4=400"} << "1.25";
-        QTest::newRow("investment") << 9 << "Command6"
-                                    << "Command2" << QStringList{"Text2=350", "Text3=500"} << "0.7";
+                                << "Command4" << QStringList{"Text5=500", "Text4=400"}
+                                << Expect::result("1.25");
+        QTest::newRow("investment")
+            << 9 << "Command6"
+            << "Command2" << QStringList{"Text2=350", "Text3=500"} << Expect::result("0.7");
     }
     void clearBlanksEveryFieldAndKeepsTheExplanations() {
         QFETCH(int, screen);
         QFETCH(QString, button);
         QFETCH(QString, formula);
         QFETCH(QStringList, retyped);
-        QFETCH(QString, expected);
+        QFETCH(Expect, expected);
         Driver d;
         open(d, screen);
         const QList<QLineEdit*> fields = fieldsOf(d.screen(screen));
@@ -231,18 +160,14 @@ class CoverageSolvencyTest : public QObject {
 
         // A single blank is no number.
         d.click(screen, formula);
-        auto events = d.runtime.take();
-        QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].failure, engine::FailureKind::TypeMismatch);
+        expectEvents(d.runtime.take(), {Expect::typeMismatch()},
+                     clickOn(d.screen(screen), formula));
 
         // Figures typed after the blank join it and still read.
         typeAll(d, screen, retyped);
         QCOMPARE(d.text(screen, fieldOf(retyped.first())), u' ' + textOf(retyped.first()));
         d.click(screen, formula);
-        events = d.runtime.take();
-        QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].kind, RecordingRuntime::Event::Message);
-        QCOMPARE(events[0].text, expected);
+        expectEvents(d.runtime.take(), {expected}, clickOn(d.screen(screen), formula));
     }
 
     void captionsKeepTheirRunsOfBlanks() {
@@ -303,9 +228,7 @@ class CoverageSolvencyTest : public QObject {
         d.click(9, "Command1");
         d.click(2, indexButtonFor(9));
         d.click(9, "Command2");
-        const auto events = d.runtime.take();
-        QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].text, QStringLiteral("0.7"));
+        expectEvents(d.runtime.take(), {Expect::result("0.7")}, clickOn(d.screen(9), "Command2"));
     }
 };
 

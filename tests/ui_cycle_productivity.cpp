@@ -1,7 +1,6 @@
 // The economic cycle and productivity screens: their formulas, clear buttons and Form10's close
 // box.
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QTest>
 
@@ -13,68 +12,83 @@
 class CycleProductivityTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void formulas_data() {
         formulaColumns();
         const auto row = formulaRow;
+        using E = Expect;
         // Form10: three turnovers, three day counts of 360 over a turnover, and the cycle.
-        row("receivables turnover", 10, {"Text1=1200000", "Text2=150000"}, "Command2", "8");
+        row("receivables turnover", 10, {"Text1=1200000", "Text2=150000"}, "Command2",
+            E::result("8"));
         row("receivables turnover exchanged", 10, {"Text1=150000", "Text2=1200000"}, "Command2",
-            "0.125");
-        row("receivables turnover zero", 10, {"Text1=1200000", "Text2=0"}, "Command2", "#zero");
-        row("receivables turnover zero by zero", 10, {"Text1=0", "Text2=0"}, "Command2", "#fail");
-        row("receivables days", 10, {"Text4=8"}, "Command3", "45");
-        row("receivables days repeating", 10, {"Text4=7"}, "Command3", "51.4285714285714");
-        row("receivables days zero", 10, {"Text4=0"}, "Command3", "#zero");
-        row("receivables days overflow", 10, {"Text4=1e-307"}, "Command3", "#overflow");
+            E::result("0.125"));
+        row("receivables turnover zero", 10, {"Text1=1200000", "Text2=0"}, "Command2",
+            E::divisionByZero());
+        row("receivables turnover zero by zero", 10, {"Text1=0", "Text2=0"}, "Command2",
+            E::zeroByZero());
+        row("receivables days", 10, {"Text4=8"}, "Command3", E::result("45"));
+        row("receivables days repeating", 10, {"Text4=7"}, "Command3",
+            E::result("51.4285714285714"));
+        row("receivables days zero", 10, {"Text4=0"}, "Command3", E::divisionByZero());
+        row("receivables days overflow", 10, {"Text4=1e-307"}, "Command3", E::overflow());
         row("receivables days ignore the turnover fields", 10, {"Text1=1200000", "Text2=150000"},
-            "Command3", "#type");
-        row("inventory turnover", 10, {"Text5=900000", "Text7=120000"}, "Command4", "7.5");
-        row("inventory turnover zero", 10, {"Text5=900000", "Text7=0"}, "Command4", "#zero");
-        row("inventory days", 10, {"Text8=7.5"}, "Command5", "48");
-        row("inventory days negative", 10, {"Text8=-8"}, "Command5", "-45");
-        row("inventory days zero", 10, {"Text8=0"}, "Command5", "#zero");
-        row("payables turnover", 10, {"Text11=480000", "Text12=80000"}, "Command6", "6");
-        row("payables turnover zero", 10, {"Text11=480000", "Text12=0"}, "Command6", "#zero");
-        row("payables days", 10, {"Text14=6"}, "Command7", "60");
-        row("payables days zero", 10, {"Text14=0"}, "Command7", "#zero");
-        row("cycle adds all three", 10, {"Text19=45", "Text18=48", "Text16=60"}, "Command8", "153");
-        row("cycle of tenths", 10, {"Text19=0.1", "Text18=0.2", "Text16=0.3"}, "Command8", "0.6");
+            "Command3", E::typeMismatch());
+        row("inventory turnover", 10, {"Text5=900000", "Text7=120000"}, "Command4",
+            E::result("7.5"));
+        row("inventory turnover zero", 10, {"Text5=900000", "Text7=0"}, "Command4",
+            E::divisionByZero());
+        row("inventory days", 10, {"Text8=7.5"}, "Command5", E::result("48"));
+        row("inventory days negative", 10, {"Text8=-8"}, "Command5", E::result("-45"));
+        row("inventory days zero", 10, {"Text8=0"}, "Command5", E::divisionByZero());
+        row("payables turnover", 10, {"Text11=480000", "Text12=80000"}, "Command6", E::result("6"));
+        row("payables turnover zero", 10, {"Text11=480000", "Text12=0"}, "Command6",
+            E::divisionByZero());
+        row("payables days", 10, {"Text14=6"}, "Command7", E::result("60"));
+        row("payables days zero", 10, {"Text14=0"}, "Command7", E::divisionByZero());
+        row("cycle adds all three", 10, {"Text19=45", "Text18=48", "Text16=60"}, "Command8",
+            E::result("153"));
+        row("cycle of tenths", 10, {"Text19=0.1", "Text18=0.2", "Text16=0.3"}, "Command8",
+            E::result("0.6"));
         // Only (Text19 + Text18) + Text16 keeps the 1: any other grouping or order loses it.
         row("cycle adds in order", 10, {"Text19=1e16", "Text18=-1e16", "Text16=1"}, "Command8",
-            "1");
-        row("cycle of zeros", 10, {"Text19=0", "Text18=0", "Text16=0"}, "Command8", "0");
+            E::result("1"));
+        row("cycle of zeros", 10, {"Text19=0", "Text18=0", "Text16=0"}, "Command8", E::result("0"));
         row("cycle overflow", 10, {"Text19=1e308", "Text18=1e308", "Text16=0"}, "Command8",
-            "#overflow");
-        row("cycle missing a day count", 10, {"Text19=45", "Text18=48"}, "Command8", "#type");
+            E::overflow());
+        row("cycle missing a day count", 10, {"Text19=45", "Text18=48"}, "Command8",
+            E::typeMismatch());
         // Form11: the sales study, then the profit study.
-        row("sales over equity", 11, {"Text1=500", "Text2=200"}, "Command2", "2.5");
+        row("sales over equity", 11, {"Text1=500", "Text2=200"}, "Command2", E::result("2.5"));
         row("sales over equity repeating", 11, {"Text1=100", "Text2=3"}, "Command2",
-            "33.3333333333333");
-        row("sales over equity zero", 11, {"Text1=500", "Text2=0"}, "Command2", "#zero");
-        row("sales over working capital", 11, {"Text1=500", "Text4=125"}, "Command3", "4");
-        row("sales over working capital zero", 11, {"Text1=500", "Text4=0"}, "Command3", "#zero");
-        row("profit over equity", 11, {"Text5=60", "Text7=200"}, "Command4", "0.3");
-        row("profit over equity negative", 11, {"Text5=60", "Text7=-60"}, "Command4", "-1");
-        row("profit over equity zero", 11, {"Text5=60", "Text7=0"}, "Command4", "#zero");
-        row("profit over the sum", 11, {"Text5=60", "Text7=200", "Text8=100"}, "Command5", "0.2");
+            E::result("33.3333333333333"));
+        row("sales over equity zero", 11, {"Text1=500", "Text2=0"}, "Command2",
+            E::divisionByZero());
+        row("sales over working capital", 11, {"Text1=500", "Text4=125"}, "Command3",
+            E::result("4"));
+        row("sales over working capital zero", 11, {"Text1=500", "Text4=0"}, "Command3",
+            E::divisionByZero());
+        row("profit over equity", 11, {"Text5=60", "Text7=200"}, "Command4", E::result("0.3"));
+        row("profit over equity negative", 11, {"Text5=60", "Text7=-60"}, "Command4",
+            E::result("-1"));
+        row("profit over equity zero", 11, {"Text5=60", "Text7=0"}, "Command4",
+            E::divisionByZero());
+        row("profit over the sum", 11, {"Text5=60", "Text7=200", "Text8=100"}, "Command5",
+            E::result("0.2"));
         row("profit over a sum of zero", 11, {"Text5=60", "Text7=-100", "Text8=100"}, "Command5",
-            "#zero");
+            E::divisionByZero());
         row("zero over a sum of zero", 11, {"Text5=0", "Text7=-100", "Text8=100"}, "Command5",
-            "#fail");
+            E::zeroByZero());
         row("profit over the sum lacks liabilities", 11, {"Text5=60", "Text7=200"}, "Command5",
-            "#type");
-        row("profit over sales", 11, {"Text5=60", "Text9=500"}, "Command6", "0.12");
-        row("profit over sales zero", 11, {"Text5=60", "Text9=0"}, "Command6", "#zero");
+            E::typeMismatch());
+        row("profit over sales", 11, {"Text5=60", "Text9=500"}, "Command6", E::result("0.12"));
+        row("profit over sales zero", 11, {"Text5=60", "Text9=0"}, "Command6", E::divisionByZero());
         row("profit over sales reads its own sales", 11, {"Text1=500", "Text5=60"}, "Command6",
-            "#type");
+            E::typeMismatch());
     }
     void formulas() {
         QFETCH(int, screen);
         QFETCH(QStringList, typed);
         QFETCH(QString, button);
-        QFETCH(QString, expected);
+        QFETCH(Expect, expected);
         checkFormulaCase(screen, typed, button, expected);
     }
 
@@ -82,26 +96,29 @@ class CycleProductivityTest : public QObject {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("reads");
-        QTest::newRow("cycle") << 10 << "Command8" << QStringList{"Text19", "Text18", "Text16"};
-        QTest::newRow("inventory turnover") << 10 << "Command4" << QStringList{"Text5", "Text7"};
+        QTest::addColumn<Expect>("expected");
+        // Every field holds 3.
+        QTest::newRow("cycle") << 10 << "Command8" << QStringList{"Text19", "Text18", "Text16"}
+                               << Expect::result("9");
+        QTest::newRow("inventory turnover")
+            << 10 << "Command4" << QStringList{"Text5", "Text7"} << Expect::result("1");
         // Equity is read before liabilities, although the sum names liabilities first.
         QTest::newRow("profit over the sum")
-            << 11 << "Command5" << QStringList{"Text5", "Text7", "Text8"};
+            << 11 << "Command5" << QStringList{"Text5", "Text7", "Text8"} << Expect::result("0.5");
         QTest::newRow("sales over working capital")
-            << 11 << "Command3" << QStringList{"Text1", "Text4"};
+            << 11 << "Command3" << QStringList{"Text1", "Text4"} << Expect::result("1");
     }
     void formulasReadTheirFieldsInOrder() {
         QFETCH(int, screen);
         QFETCH(QString, button);
         QFETCH(QStringList, reads);
+        QFETCH(Expect, expected);
         LoggedScreen s(screen);
         for (QLineEdit* f : fieldsOf(s.window)) QTest::keyClicks(f, QStringLiteral("3"));
         s.runtime.log.clear();
         s.click(button);
         QCOMPARE(s.runtime.reads(), reads);
-        const auto events = s.runtime.take();
-        QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].kind, RecordingRuntime::Event::Message);
+        expectEvents(s.runtime.take(), {expected}, clickOn(s.window, button));
     }
 
     void cycleSumIsLeftToRight() {
@@ -124,17 +141,18 @@ class CycleProductivityTest : public QObject {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QStringList>("retyped");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<Expect>("expected");
         QTest::newRow("Form10") << 10 << "Command8"
-                                << QStringList{"Text19=45", "Text18=48", "Text16=60"} << "153";
+                                << QStringList{"Text19=45", "Text18=48", "Text16=60"}
+                                << Expect::result("153");
         QTest::newRow("Form11") << 11 << "Command2" << QStringList{"Text1=500", "Text2=200"}
-                                << "2.5";
+                                << Expect::result("2.5");
     }
     void clearBlanksEveryField() {
         QFETCH(int, screen);
         QFETCH(QString, formula);
         QFETCH(QStringList, retyped);
-        QFETCH(QString, expected);
+        QFETCH(Expect, expected);
         Driver d;
         open(d, screen);
         QWidget* window = d.screen(screen);
@@ -150,15 +168,13 @@ class CycleProductivityTest : public QObject {
         QVERIFY(d.runtime.take().isEmpty());
 
         d.click(screen, formula);
-        auto events = d.runtime.take();
-        QVERIFY2(events.size() == 1 && matches(events[0], "#type"), qPrintable(describe(events)));
+        expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(window, formula));
 
         // A figure typed after the blank joins it and still reads.
         typeAll(d, screen, retyped);
         QCOMPARE(d.text(screen, fieldOf(retyped.first())), u' ' + textOf(retyped.first()));
         d.click(screen, formula);
-        events = d.runtime.take();
-        QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
+        expectEvents(d.runtime.take(), {expected}, clickOn(window, formula));
     }
 
     void cycleScreenOpensAtItsStoredPlace() {

@@ -1,7 +1,6 @@
 // The three liquidity screens: their formulas, clear buttons, focus and the chain between them.
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QTest>
 
@@ -12,61 +11,67 @@
 class LiquidityTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void formulas_data() {
         formulaColumns();
         const auto row = formulaRow;
+        using E = Expect;
         // Form5
-        row("CNT negative", 5, {"Text2=45000", "Text3=60000"}, "Command2", "-15000");
-        row("CNT swapped", 5, {"Text2=60000", "Text3=45000"}, "Command2", "15000");
-        row("CNT overflow", 5, {"Text2=1e308", "Text3=-1e308"}, "Command2", "#overflow");
-        row("IS", 5, {"Text5=60000", "Text6=45000"}, "Command3", "1.33333333333333");
-        row("IS zero divisor", 5, {"Text5=60000", "Text6=0"}, "Command3", "#zero");
-        row("IS zero by zero", 5, {"Text5=0", "Text6=0"}, "Command3", "#fail");
-        row("IS divisor empty", 5, {"Text5=60000"}, "Command3", "#type");
+        row("CNT negative", 5, {"Text2=45000", "Text3=60000"}, "Command2", E::result("-15000"));
+        row("CNT swapped", 5, {"Text2=60000", "Text3=45000"}, "Command2", E::result("15000"));
+        row("CNT overflow", 5, {"Text2=1e308", "Text3=-1e308"}, "Command2", E::overflow());
+        row("IS", 5, {"Text5=60000", "Text6=45000"}, "Command3", E::result("1.33333333333333"));
+        row("IS zero divisor", 5, {"Text5=60000", "Text6=0"}, "Command3", E::divisionByZero());
+        row("IS zero by zero", 5, {"Text5=0", "Text6=0"}, "Command3", E::zeroByZero());
+        row("IS divisor empty", 5, {"Text5=60000"}, "Command3", E::typeMismatch());
         row("ACIDO subtracts first", 5, {"Text8=60000", "Text9=24000", "Text13=45000"}, "Command4",
-            "0.8");
+            E::result("0.8"));
         row("ACIDO zero divisor", 5, {"Text8=60000", "Text9=24000", "Text13=0"}, "Command4",
-            "#zero");
-        row("ACIDO zero by zero", 5, {"Text8=500", "Text9=500", "Text13=0"}, "Command4", "#fail");
-        row("RI", 5, {"Text11=90000", "Text12=24000"}, "Command5", "3.75");
-        row("RI blanks around", 5, {"Text11= 90000 ", "Text12=24000 "}, "Command5", "3.75");
-        row("RI zero divisor", 5, {"Text11=90000", "Text12=0"}, "Command5", "#zero");
-        row("RI letters", 5, {"Text11=90000abc", "Text12=24000"}, "Command5", "#type");
+            E::divisionByZero());
+        row("ACIDO zero by zero", 5, {"Text8=500", "Text9=500", "Text13=0"}, "Command4",
+            E::zeroByZero());
+        row("RI", 5, {"Text11=90000", "Text12=24000"}, "Command5", E::result("3.75"));
+        row("RI blanks around", 5, {"Text11= 90000 ", "Text12=24000 "}, "Command5",
+            E::result("3.75"));
+        row("RI zero divisor", 5, {"Text11=90000", "Text12=0"}, "Command5", E::divisionByZero());
+        row("RI letters", 5, {"Text11=90000abc", "Text12=24000"}, "Command5", E::typeMismatch());
         // Form13
-        row("PPI", 13, {"Text2=8"}, "Command2", "45");
-        row("PPI repeating", 13, {"Text2=7"}, "Command2", "51.4285714285714");
-        row("PPI zero", 13, {"Text2=0"}, "Command2", "#zero");
-        row("PPI overflow", 13, {"Text2=1e-307"}, "Command2", "#overflow");
-        row("RCC", 13, {"Text5=960", "Text6=120"}, "Command3", "8");
-        row("RCC exchanged", 13, {"Text5=120", "Text6=960"}, "Command3", "0.125");
-        row("RCC zero by zero", 13, {"Text5=0", "Text6=0"}, "Command3", "#fail");
-        row("PPCC", 13, {"Text8=6.5"}, "Command4", "55.3846153846154");
-        row("PPCC zero", 13, {"Text8=0"}, "Command4", "#zero");
-        row("PPCC empty", 13, {}, "Command4", "#type");
-        row("RCP", 13, {"Text9=900", "Text3=120"}, "Command5", "7.5");
-        row("RCP exchanged", 13, {"Text9=120", "Text3=900"}, "Command5", "0.133333333333333");
-        row("RCP zero divisor", 13, {"Text9=900", "Text3=0"}, "Command5", "#zero");
-        row("PPCP negative", 13, {"Text11=-12"}, "Command6", "-30");
-        row("PPCP zero", 13, {"Text11=0"}, "Command6", "#zero");
+        row("PPI", 13, {"Text2=8"}, "Command2", E::result("45"));
+        row("PPI repeating", 13, {"Text2=7"}, "Command2", E::result("51.4285714285714"));
+        row("PPI zero", 13, {"Text2=0"}, "Command2", E::divisionByZero());
+        row("PPI overflow", 13, {"Text2=1e-307"}, "Command2", E::overflow());
+        row("RCC", 13, {"Text5=960", "Text6=120"}, "Command3", E::result("8"));
+        row("RCC exchanged", 13, {"Text5=120", "Text6=960"}, "Command3", E::result("0.125"));
+        row("RCC zero by zero", 13, {"Text5=0", "Text6=0"}, "Command3", E::zeroByZero());
+        row("PPCC", 13, {"Text8=6.5"}, "Command4", E::result("55.3846153846154"));
+        row("PPCC zero", 13, {"Text8=0"}, "Command4", E::divisionByZero());
+        row("PPCC empty", 13, {}, "Command4", E::typeMismatch());
+        row("RCP", 13, {"Text9=900", "Text3=120"}, "Command5", E::result("7.5"));
+        row("RCP exchanged", 13, {"Text9=120", "Text3=900"}, "Command5",
+            E::result("0.133333333333333"));
+        row("RCP zero divisor", 13, {"Text9=900", "Text3=0"}, "Command5", E::divisionByZero());
+        row("PPCP negative", 13, {"Text11=-12"}, "Command6", E::result("-30"));
+        row("PPCP zero", 13, {"Text11=0"}, "Command6", E::divisionByZero());
         // Form14: each button reads only its own block, the other left empty.
-        row("work in process", 14, {"Text1=480", "Text2=60"}, "Command1", "8");
+        row("work in process", 14, {"Text1=480", "Text2=60"}, "Command1", E::result("8"));
         row("work in process repeating", 14, {"Text1=100", "Text2=7"}, "Command1",
-            "14.2857142857143");
-        row("work in process negative", 14, {"Text1=-480", "Text2=60"}, "Command1", "-8");
-        row("work in process zero", 14, {"Text1=480", "Text2=0"}, "Command1", "#zero");
-        row("work in process zero by zero", 14, {"Text1=0", "Text2=0"}, "Command1", "#fail");
-        row("materials", 14, {"Text5=250", "Text6=40"}, "Command3", "6.25");
-        row("materials repeating", 14, {"Text5=2", "Text6=3"}, "Command3", "0.666666666666667");
-        row("materials zero", 14, {"Text5=0", "Text6=0"}, "Command3", "#fail");
-        row("materials other block only", 14, {"Text1=480", "Text2=60"}, "Command3", "#type");
+            E::result("14.2857142857143"));
+        row("work in process negative", 14, {"Text1=-480", "Text2=60"}, "Command1",
+            E::result("-8"));
+        row("work in process zero", 14, {"Text1=480", "Text2=0"}, "Command1", E::divisionByZero());
+        row("work in process zero by zero", 14, {"Text1=0", "Text2=0"}, "Command1",
+            E::zeroByZero());
+        row("materials", 14, {"Text5=250", "Text6=40"}, "Command3", E::result("6.25"));
+        row("materials repeating", 14, {"Text5=2", "Text6=3"}, "Command3",
+            E::result("0.666666666666667"));
+        row("materials zero", 14, {"Text5=0", "Text6=0"}, "Command3", E::zeroByZero());
+        row("materials other block only", 14, {"Text1=480", "Text2=60"}, "Command3",
+            E::typeMismatch());
     }
     void formulas() {
         QFETCH(int, screen);
         QFETCH(QStringList, typed);
         QFETCH(QString, button);
-        QFETCH(QString, expected);
+        QFETCH(Expect, expected);
         checkFormulaCase(screen, typed, button, expected);
     }
 
@@ -74,23 +79,30 @@ class LiquidityTest : public QObject {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("reads");
-        QTest::newRow("IS divisor first") << 5 << "Command3" << QStringList{"Text6", "Text5"};
-        QTest::newRow("ACIDO") << 5 << "Command4" << QStringList{"Text8", "Text9", "Text13"};
-        QTest::newRow("RCP") << 13 << "Command5" << QStringList{"Text9", "Text3"};
-        QTest::newRow("work in process") << 14 << "Command1" << QStringList{"Text1", "Text2"};
+        QTest::addColumn<Expect>("expected");
+        // Every field holds 3.
+        QTest::newRow("IS divisor first")
+            << 5 << "Command3" << QStringList{"Text6", "Text5"} << Expect::result("1");
+        QTest::newRow("ACIDO") << 5 << "Command4" << QStringList{"Text8", "Text9", "Text13"}
+                               << Expect::result("0");
+        QTest::newRow("RCP") << 13 << "Command5" << QStringList{"Text9", "Text3"}
+                             << Expect::result("1");
+        QTest::newRow("work in process")
+            << 14 << "Command1" << QStringList{"Text1", "Text2"} << Expect::result("1");
     }
     void formulasReadTheirFieldsInOrder() {
         QFETCH(int, screen);
         QFETCH(QString, button);
         QFETCH(QStringList, reads);
+        QFETCH(Expect, expected);
         LoggedScreen s(screen);
         for (const QString& name : inputFields(screen)) s.type(name, QStringLiteral("3"));
         s.runtime.log.clear();
         s.click(button);
-        QStringList expected;
-        for (const QString& name : reads) expected << QStringLiteral("read ") + name;
-        QCOMPARE(s.runtime.log, expected);
-        QCOMPARE(s.runtime.take().size(), 1);
+        QStringList expectedReads;
+        for (const QString& name : reads) expectedReads << QStringLiteral("read ") + name;
+        QCOMPARE(s.runtime.log, expectedReads);
+        expectEvents(s.runtime.take(), {expected}, clickOn(s.window, button));
     }
 
     void isStopsAtItsEmptyDivisor() {
@@ -98,9 +110,7 @@ class LiquidityTest : public QObject {
         s.type(QStringLiteral("Text5"), QStringLiteral("60000"));
         s.click(QStringLiteral("Command3"));
         QCOMPARE(s.runtime.log, QStringList{"read Text6"});
-        const auto events = s.runtime.take();
-        QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].failure, engine::FailureKind::TypeMismatch);
+        expectEvents(s.runtime.take(), {Expect::typeMismatch()}, clickOn(s.window, "Command3"));
     }
 
     void clearWritesOneBlankIntoEachFieldInOrder_data() {
@@ -128,30 +138,28 @@ class LiquidityTest : public QObject {
         QTest::addColumn<QString>("clear");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("CNT at once") << 5 << "Command6" << QStringList{} << "Command2"
-                                     << "#type";
+        QTest::addColumn<Expect>("expected");
+        QTest::newRow("CNT at once")
+            << 5 << "Command6" << QStringList{} << "Command2" << Expect::typeMismatch();
         QTest::newRow("ACIDO typed after blanks")
             << 5 << "Command6" << QStringList{"Text8=60000", "Text9=24000", "Text13=45000"}
-            << "Command4"
-            << "0.8";
-        QTest::newRow("PPI at once") << 13 << "Command7" << QStringList{} << "Command2"
-                                     << "#type";
+            << "Command4" << Expect::result("0.8");
+        QTest::newRow("PPI at once")
+            << 13 << "Command7" << QStringList{} << "Command2" << Expect::typeMismatch();
         QTest::newRow("PPI typed after blank")
-            << 13 << "Command7" << QStringList{"Text2=8"} << "Command2"
-            << "45";
-        QTest::newRow("work in process at once") << 14 << "Command7" << QStringList{} << "Command1"
-                                                 << "#type";
+            << 13 << "Command7" << QStringList{"Text2=8"} << "Command2" << Expect::result("45");
+        QTest::newRow("work in process at once")
+            << 14 << "Command7" << QStringList{} << "Command1" << Expect::typeMismatch();
         QTest::newRow("work in process typed after blanks")
             << 14 << "Command7" << QStringList{"Text1=480", "Text2=60"} << "Command1"
-            << "8";
+            << Expect::result("8");
     }
     void clearThenFormula() {
         QFETCH(int, screen);
         QFETCH(QString, clear);
         QFETCH(QStringList, typed);
         QFETCH(QString, button);
-        QFETCH(QString, expected);
+        QFETCH(Expect, expected);
         Driver d;
         walk(d, roadTo(screen));
         for (const QString& name : inputFields(screen)) d.type(screen, name, QStringLiteral("7"));
@@ -161,8 +169,7 @@ class LiquidityTest : public QObject {
             QCOMPARE(d.text(screen, fieldOf(entry)), u' ' + textOf(entry));
         d.runtime.take();
         d.click(screen, button);
-        const auto events = d.runtime.take();
-        QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
+        expectEvents(d.runtime.take(), {expected}, clickOn(d.screen(screen), button));
     }
 
     void text13FollowsTheRiBlockInFocus() {
@@ -192,10 +199,9 @@ class LiquidityTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         const auto events = d.runtime.take();
         if (screen == 13) {  // PPCC with its field still empty
-            QVERIFY2(events.size() == 1 && matches(events[0], QStringLiteral("#type")),
-                     qPrintable(describe(events)));
+            expectEvents(events, {Expect::typeMismatch()}, clickOn(d.screen(13), focused));
         } else {  // Borrar writes a blank into the four empty fields
-            QVERIFY(events.isEmpty());
+            expectEvents(events, {}, clickOn(d.screen(14), focused));
             for (const QString& name : inputFields(14))
                 QCOMPARE(d.text(14, name), QStringLiteral(" "));
         }
@@ -219,11 +225,10 @@ class LiquidityTest : public QObject {
         d.click(13, QStringLiteral("Command2"));
         walk(d, {{13, "Command1"}});
         d.click(5, QStringLiteral("Command5"));
-        const auto events = d.runtime.take();
-        QCOMPARE(events.size(), 3);
-        QCOMPARE(events[0].text, QStringLiteral("6.25"));
-        QCOMPARE(events[1].text, QStringLiteral("45"));
-        QCOMPARE(events[2].text, QStringLiteral("3.75"));
+        expectEvents(d.runtime.take(),
+                     {Expect::result("6.25"), Expect::result("45"), Expect::result("3.75")},
+                     clickOn(d.screen(14), "Command3") + ", " + clickOn(d.screen(13), "Command2") +
+                         ", " + clickOn(d.screen(5), "Command5"));
     }
 
     void closingForm14DiscardsItAndTheNextShowIsFresh() {
@@ -239,7 +244,7 @@ class LiquidityTest : public QObject {
         // Every other screen was hidden, so the program ends.
         const auto events = d.runtime.take();
         QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].kind, RecordingRuntime::Event::End);
+        QCOMPARE(events[0].kind, RecordingRuntime::Event::Kind::End);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watch.isNull());
 
@@ -249,9 +254,7 @@ class LiquidityTest : public QObject {
         QCOMPARE(d.visibleScreen(), 14);
         for (const QString& name : inputFields(14)) QCOMPARE(d.text(14, name), QString());
         d.click(14, QStringLiteral("Command1"));
-        const auto after = d.runtime.take();
-        QVERIFY2(after.size() == 1 && matches(after[0], QStringLiteral("#type")),
-                 qPrintable(describe(after)));
+        expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(d.screen(14), "Command1"));
     }
 };
 

@@ -60,7 +60,7 @@ class NavigationTest : public QObject {
             d.click(1, "Command1");
             const auto events = d.runtime.take();
             QCOMPARE(events.size(), 1);
-            QCOMPARE(events[0].kind, RecordingRuntime::Event::Message);
+            QCOMPARE(events[0].kind, RecordingRuntime::Event::Kind::Message);
             QCOMPARE(events[0].text, shell::resolutionNotice());
             if (round == 0) {
                 QVERIFY(!indexExistedDuringNotice);

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 
 #include "support/cases.h"
@@ -13,63 +12,69 @@
 class ProfitabilityDebtTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void formulas_data() {
         formulaColumns();
         const auto row = formulaRow;
+        using E = Expect;
         // Form3
-        row("RE", 3, {"Text2=250", "Text3=400"}, "Command2", "0.625");
-        row("RE equal figures", 3, {"Text2=400", "Text3=400"}, "Command2", "1");
-        row("RE zero divisor", 3, {"Text2=250", "Text3=0"}, "Command2", "#zero");
-        row("RE zero by zero", 3, {"Text2=0", "Text3=0"}, "Command2", "#fail");
-        row("RE empty dividend before zero divisor", 3, {"Text3=0"}, "Command2", "#type");
-        row("RPC upper field is the dividend", 3, {"Text6=120", "Text5=300"}, "Command3", "0.4");
-        row("RPC other block filled only", 3, {"Text2=250", "Text3=400"}, "Command3", "#type");
-        row("RPCT fifteen digits", 3, {"Text7=120", "Text8=420"}, "Command5", "0.285714285714286");
-        row("RPCT other block filled only", 3, {"Text2=250", "Text3=400"}, "Command5", "#type");
-        row("RPCT blanks around", 3, {"Text7= 80 ", "Text8=160 "}, "Command5", "0.5");
+        row("RE", 3, {"Text2=250", "Text3=400"}, "Command2", E::result("0.625"));
+        row("RE equal figures", 3, {"Text2=400", "Text3=400"}, "Command2", E::result("1"));
+        row("RE zero divisor", 3, {"Text2=250", "Text3=0"}, "Command2", E::divisionByZero());
+        row("RE zero by zero", 3, {"Text2=0", "Text3=0"}, "Command2", E::zeroByZero());
+        row("RE empty dividend before zero divisor", 3, {"Text3=0"}, "Command2", E::typeMismatch());
+        row("RPC upper field is the dividend", 3, {"Text6=120", "Text5=300"}, "Command3",
+            E::result("0.4"));
+        row("RPC other block filled only", 3, {"Text2=250", "Text3=400"}, "Command3",
+            E::typeMismatch());
+        row("RPCT fifteen digits", 3, {"Text7=120", "Text8=420"}, "Command5",
+            E::result("0.285714285714286"));
+        row("RPCT other block filled only", 3, {"Text2=250", "Text3=400"}, "Command5",
+            E::typeMismatch());
+        row("RPCT blanks around", 3, {"Text7= 80 ", "Text8=160 "}, "Command5", E::result("0.5"));
         // Form4: MB alone shows a percentage, the quotient taken before the factor 100.
-        row("MB", 4, {"Text2=800", "Text3=600"}, "Command2", "25%");
-        row("MB repeating", 4, {"Text2=3", "Text3=2"}, "Command2", "33.3333333333333%");
+        row("MB", 4, {"Text2=800", "Text3=600"}, "Command2", E::result("25%"));
+        row("MB repeating", 4, {"Text2=3", "Text3=2"}, "Command2", E::result("33.3333333333333%"));
         row("MB divides before multiplying", 4, {"Text2=199", "Text3=184"}, "Command2",
-            "7.53768844221105%");
-        row("MB negative", 4, {"Text2=100", "Text3=150"}, "Command2", "-50%");
-        row("MB no costs", 4, {"Text2=100", "Text3=0"}, "Command2", "100%");
-        row("MB fractions", 4, {"Text2=2.5", "Text3=0.5"}, "Command2", "80%");
-        row("MB zero sales", 4, {"Text2=0", "Text3=600"}, "Command2", "#zero");
-        row("MB zero by zero", 4, {"Text2=0", "Text3=0"}, "Command2", "#fail");
-        row("MB costs empty before zero sales", 4, {"Text2=0"}, "Command2", "#type");
-        row("RAT", 4, {"Text7=900", "Text8=600"}, "Command3", "1.5");
-        row("RAT zero divisor", 4, {"Text7=900", "Text8=0"}, "Command3", "#zero");
-        row("REI", 4, {"Text10=45", "Text11=300"}, "Command4", "0.15");
-        row("REI digits then letters", 4, {"Text10=45abc", "Text11=300"}, "Command4", "#type");
-        row("REI zero divisor", 4, {"Text10=45", "Text11=0"}, "Command4", "#zero");
+            E::result("7.53768844221105%"));
+        row("MB negative", 4, {"Text2=100", "Text3=150"}, "Command2", E::result("-50%"));
+        row("MB no costs", 4, {"Text2=100", "Text3=0"}, "Command2", E::result("100%"));
+        row("MB fractions", 4, {"Text2=2.5", "Text3=0.5"}, "Command2", E::result("80%"));
+        row("MB zero sales", 4, {"Text2=0", "Text3=600"}, "Command2", E::divisionByZero());
+        row("MB zero by zero", 4, {"Text2=0", "Text3=0"}, "Command2", E::zeroByZero());
+        row("MB costs empty before zero sales", 4, {"Text2=0"}, "Command2", E::typeMismatch());
+        row("RAT", 4, {"Text7=900", "Text8=600"}, "Command3", E::result("1.5"));
+        row("RAT zero divisor", 4, {"Text7=900", "Text8=0"}, "Command3", E::divisionByZero());
+        row("REI", 4, {"Text10=45", "Text11=300"}, "Command4", E::result("0.15"));
+        row("REI digits then letters", 4, {"Text10=45abc", "Text11=300"}, "Command4",
+            E::typeMismatch());
+        row("REI zero divisor", 4, {"Text10=45", "Text11=0"}, "Command4", E::divisionByZero());
         // Form12
-        row("CC", 12, {"Text2=120", "Text3=20", "Text4=600", "Text5=100"}, "Command2", "0.2");
+        row("CC", 12, {"Text2=120", "Text3=20", "Text4=600", "Text5=100"}, "Command2",
+            E::result("0.2"));
         row("CC negative", 12, {"Text2=20", "Text3=50", "Text4=600", "Text5=100"}, "Command2",
-            "-0.06");
+            E::result("-0.06"));
         row("CC zero divisor", 12, {"Text2=120", "Text3=20", "Text4=500", "Text5=500"}, "Command2",
-            "#zero");
+            E::divisionByZero());
         row("CC zero by zero", 12, {"Text2=100", "Text3=100", "Text4=500", "Text5=500"}, "Command2",
-            "#fail");
+            E::zeroByZero());
         row("CC overflowed operands", 12,
             {"Text2=1e308", "Text3=-1e308", "Text4=1e308", "Text5=-1e308"}, "Command2",
-            "#overflow");
+            E::overflow());
         row("CC empty field before zero divisor", 12, {"Text2=120", "Text4=500", "Text5=500"},
-            "Command2", "#type");
-        row("UA upper field is the dividend", 12, {"Text7=90", "Text6=30"}, "Command3", "3");
-        row("UA swapped", 12, {"Text7=30", "Text6=90"}, "Command3", "0.333333333333333");
-        row("UA zero divisor", 12, {"Text7=90", "Text6=0"}, "Command3", "#zero");
-        row("DA", 12, {"Text10=50", "Text11=20"}, "Command4", "2.5");
-        row("DA zero divisor", 12, {"Text10=50", "Text11=0"}, "Command4", "#zero");
-        row("DA letters", 12, {"Text10=abc", "Text11=20"}, "Command4", "#type");
+            "Command2", E::typeMismatch());
+        row("UA upper field is the dividend", 12, {"Text7=90", "Text6=30"}, "Command3",
+            E::result("3"));
+        row("UA swapped", 12, {"Text7=30", "Text6=90"}, "Command3", E::result("0.333333333333333"));
+        row("UA zero divisor", 12, {"Text7=90", "Text6=0"}, "Command3", E::divisionByZero());
+        row("DA", 12, {"Text10=50", "Text11=20"}, "Command4", E::result("2.5"));
+        row("DA zero divisor", 12, {"Text10=50", "Text11=0"}, "Command4", E::divisionByZero());
+        row("DA letters", 12, {"Text10=abc", "Text11=20"}, "Command4", E::typeMismatch());
     }
     void formulas() {
         QFETCH(int, screen);
         QFETCH(QStringList, typed);
         QFETCH(QString, button);
-        QFETCH(QString, expected);
+        QFETCH(Expect, expected);
         checkFormulaCase(screen, typed, button, expected);
     }
 
@@ -77,31 +82,39 @@ class ProfitabilityDebtTest : public QObject {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("reads");
-        QTest::newRow("RE") << 3 << "Command2" << QStringList{"Text2", "Text3"};
-        QTest::newRow("RPC upper field first") << 3 << "Command3" << QStringList{"Text6", "Text5"};
-        QTest::newRow("RPCT") << 3 << "Command5" << QStringList{"Text7", "Text8"};
-        QTest::newRow("MB reads sales once") << 4 << "Command2" << QStringList{"Text2", "Text3"};
-        QTest::newRow("REI") << 4 << "Command4" << QStringList{"Text10", "Text11"};
+        QTest::addColumn<Expect>("expected");
+        // The fields hold 2, 3, 4 ... in the order of their numbers.
+        QTest::newRow("RE") << 3 << "Command2" << QStringList{"Text2", "Text3"}
+                            << Expect::result("0.666666666666667");
+        QTest::newRow("RPC upper field first")
+            << 3 << "Command3" << QStringList{"Text6", "Text5"} << Expect::result("1.25");
+        QTest::newRow("RPCT") << 3 << "Command5" << QStringList{"Text7", "Text8"}
+                              << Expect::result("0.857142857142857");
+        QTest::newRow("MB reads sales once")
+            << 4 << "Command2" << QStringList{"Text2", "Text3"} << Expect::result("-50%");
+        QTest::newRow("REI") << 4 << "Command4" << QStringList{"Text10", "Text11"}
+                             << Expect::result("0.857142857142857");
         QTest::newRow("CC four fields")
-            << 12 << "Command2" << QStringList{"Text2", "Text3", "Text4", "Text5"};
-        QTest::newRow("UA upper field first") << 12 << "Command3" << QStringList{"Text7", "Text6"};
+            << 12 << "Command2" << QStringList{"Text2", "Text3", "Text4", "Text5"}
+            << Expect::result("1");
+        QTest::newRow("UA upper field first") << 12 << "Command3" << QStringList{"Text7", "Text6"}
+                                              << Expect::result("1.16666666666667");
     }
     void formulasReadEachFieldOnceInOrder() {
         QFETCH(int, screen);
         QFETCH(QString, button);
         QFETCH(QStringList, reads);
+        QFETCH(Expect, expected);
         LoggedScreen s(screen);
         // A different figure in each field, so that no divisor is zero.
         const QStringList fields = inputFields(screen);
         for (qsizetype i = 0; i < fields.size(); ++i) s.type(fields[i], QString::number(i + 2));
         s.runtime.log.clear();
         s.click(button);
-        QStringList expected;
-        for (const QString& name : reads) expected << QStringLiteral("read ") + name;
-        QCOMPARE(s.runtime.log, expected);
-        const auto events = s.runtime.take();
-        QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].kind, RecordingRuntime::Event::Message);
+        QStringList expectedReads;
+        for (const QString& name : reads) expectedReads << QStringLiteral("read ") + name;
+        QCOMPARE(s.runtime.log, expectedReads);
+        expectEvents(s.runtime.take(), {expected}, clickOn(s.window, button));
     }
 
     void clearWritesOneBlankIntoEachFieldInOrder_data() {
@@ -167,9 +180,7 @@ class ProfitabilityDebtTest : public QObject {
         s.runtime.log.clear();
         s.click(button);
         QCOMPARE(s.runtime.log, QStringList{QStringLiteral("read ") + first});
-        const auto events = s.runtime.take();
-        QVERIFY2(events.size() == 1 && matches(events[0], QStringLiteral("#type")),
-                 qPrintable(describe(events)));
+        expectEvents(s.runtime.take(), {Expect::typeMismatch()}, clickOn(s.window, button));
     }
 
     void figureTypedAfterTheBlankStillReads() {
@@ -180,9 +191,7 @@ class ProfitabilityDebtTest : public QObject {
         QCOMPARE(d.text(3, QStringLiteral("Text2")), QStringLiteral(" 250"));
         d.runtime.take();
         d.click(3, QStringLiteral("Command2"));
-        const auto events = d.runtime.take();
-        QVERIFY2(events.size() == 1 && matches(events[0], QStringLiteral("0.625")),
-                 qPrintable(describe(events)));
+        expectEvents(d.runtime.take(), {Expect::result("0.625")}, clickOn(d.screen(3), "Command2"));
     }
 
     void moAndMnOfferNothingToTypeOrPress() {
@@ -274,11 +283,10 @@ class ProfitabilityDebtTest : public QObject {
         QCOMPARE(d.text(3, QStringLiteral("Text8")), QStringLiteral("420"));
         d.runtime.take();
         walk(d, {{3, "Command2"}, {3, "Command3"}, {3, "Command5"}});
-        auto events = d.runtime.take();
-        QCOMPARE(events.size(), 3);
-        QCOMPARE(events[0].text, QStringLiteral("0.625"));
-        QCOMPARE(events[1].text, QStringLiteral("0.4"));
-        QCOMPARE(events[2].text, QStringLiteral("0.285714285714286"));
+        expectEvents(
+            d.runtime.take(),
+            {Expect::result("0.625"), Expect::result("0.4"), Expect::result("0.285714285714286")},
+            clickOn(d.screen(3), "Command2, Command3 and Command5"));
 
         // Both profitability screens keep theirs, although Form12's back button leads to the index.
         walk(d, {{3, "Command1"}, {2, "Command2"}});
@@ -291,10 +299,9 @@ class ProfitabilityDebtTest : public QObject {
         d.click(4, QStringLiteral("Command2"));
         walk(d, {{4, "Command6"}});
         d.click(12, QStringLiteral("Command4"));
-        events = d.runtime.take();
-        QCOMPARE(events.size(), 2);
-        QCOMPARE(events[0].text, QStringLiteral("25%"));
-        QCOMPARE(events[1].text, QStringLiteral("2.5"));
+        expectEvents(
+            d.runtime.take(), {Expect::result("25%"), Expect::result("2.5")},
+            clickOn(d.screen(4), "Command2") + " then " + clickOn(d.screen(12), "Command4"));
     }
 };
 

@@ -126,7 +126,7 @@ class RandomWalkTest : public QObject {
                 }
                 if (std::holds_alternative<engine::Formula>(action)) {
                     QCOMPARE(events.size(), 1);  // one result or one failure report
-                    QVERIFY(events[0].kind != RecordingRuntime::Event::End);
+                    QVERIFY(events[0].kind != RecordingRuntime::Event::Kind::End);
                 } else if (const auto* clear = std::get_if<engine::ClearList>(&action)) {
                     QVERIFY(events.isEmpty());
                     for (const QString& f : clear->fields)

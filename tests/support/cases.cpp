@@ -4,8 +4,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "screens/catalogue.h"
+#include "support/notation.h"
 
 QString indexButtonFor(int screen) {
     return QStringLiteral("Command%1").arg(screen - 2);
@@ -42,17 +44,39 @@ void open(Driver& d, int screen) {
 }
 
 void checkFormulaCase(int screen, const QStringList& typed, const QString& button,
-                      const QString& expected) {
+                      const Expect& expected) {
     Driver d;
     open(d, screen);
     if (QTest::currentTestFailed()) return;
     typeAll(d, screen, typed);
-    d.click(screen, button);
-    const auto events = d.runtime.take();
-    QVERIFY2(events.size() == 1 && matches(events[0], expected), qPrintable(describe(events)));
-    // A formula only reads: every typed text stays as it was, and the screen stays.
     for (const QString& entry : typed) QCOMPARE(d.text(screen, fieldOf(entry)), textOf(entry));
+    const QStringList before = fieldTexts(d.screen(screen));
+    d.click(screen, button);
+    expectEvents(d.runtime.take(), {expected}, clickOn(d.screen(screen), button));
+    // A formula only reads: every field's text stays as it was, and the screen stays.
+    QCOMPARE(fieldTexts(d.screen(screen)), before);
     QCOMPARE(d.visibleScreen(), screen);
+}
+
+QString clickOn(const QWidget* window, const QString& button) {
+    QList<QLineEdit*> fields = window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    // Text2 before Text10, as the screen numbers them.
+    std::sort(fields.begin(), fields.end(), [](const QLineEdit* a, const QLineEdit* b) {
+        const QString x = a->objectName(), y = b->objectName();
+        return x.size() != y.size() ? x.size() < y.size() : x < y;
+    });
+    QStringList held;
+    for (const QLineEdit* f : fields) {
+        if (f->text().isEmpty()) continue;
+        const QString text = f->text().size() <= 40 ? f->text()
+                                                    : QStringLiteral("%1... (%2 characters)")
+                                                          .arg(f->text().left(12))
+                                                          .arg(f->text().size());
+        held << QStringLiteral("%1 \"%2\"").arg(f->objectName(), text);
+    }
+    const QString typed = held.isEmpty() ? QStringLiteral("every field empty")
+                                         : QStringLiteral("fields ") + held.join(u", ");
+    return QStringLiteral("%1 %2 with %3").arg(window->objectName(), button, typed);
 }
 
 QString fieldOf(const QString& entry) {
@@ -60,24 +84,23 @@ QString fieldOf(const QString& entry) {
 }
 
 QString textOf(const QString& entry) {
-    return entry.section(u'=', 1);
+    return userNotation(entry.section(u'=', 1));
 }
 
 void typeAll(Driver& d, int screen, const QStringList& entries) {
-    for (const QString& entry : entries) d.type(screen, fieldOf(entry), textOf(entry));
+    for (const QString& entry : entries) d.typeKeys(screen, fieldOf(entry), textOf(entry));
 }
 
 void formulaColumns() {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<Expect>("expected");
 }
 
 void formulaRow(const char* name, int screen, const QStringList& typed, const char* button,
-                const char* expected) {
-    QTest::newRow(name) << screen << typed << QString::fromLatin1(button)
-                        << QString::fromUtf8(expected);
+                const Expect& expected) {
+    QTest::newRow(name) << screen << typed << QString::fromLatin1(button) << expected;
 }
 
 void checkClearOrder(int screen, const QString& button, const QStringList& order,
@@ -95,23 +118,6 @@ void checkClearOrder(int screen, const QString& button, const QStringList& order
     for (const QString& name : fields) QCOMPARE(s.window->field(name)->text(), QStringLiteral(" "));
     QCOMPARE(explanations(s.window), before);
     QVERIFY(s.runtime.take().isEmpty());
-}
-
-bool matches(const RecordingRuntime::Event& e, const QString& expected) {
-    using K = engine::FailureKind;
-    if (!expected.startsWith(u'#'))
-        return e.kind == RecordingRuntime::Event::Message && e.text == expected;
-    if (e.kind != RecordingRuntime::Event::Failure) return false;
-    if (expected == u"#type") return e.failure == K::TypeMismatch;
-    if (expected == u"#zero") return e.failure == K::DivisionByZero;
-    if (expected == u"#overflow") return e.failure == K::Overflow;
-    return e.failure == K::DivisionByZero || e.failure == K::Overflow;
-}
-
-QString describe(const QVector<RecordingRuntime::Event>& events) {
-    QStringList parts;
-    for (const auto& e : events) parts << QStringLiteral("[%1 %2]").arg(int(e.kind)).arg(e.text);
-    return parts.join(u' ');
 }
 
 QString LoggingRuntime::text(const QLineEdit* field) const {
@@ -168,6 +174,12 @@ QStringList inputFields(int screen) {
 
 QList<QLineEdit*> fieldsOf(QWidget* window) {
     return window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+}
+
+QStringList fieldTexts(QWidget* window) {
+    QStringList texts;
+    for (QLineEdit* f : fieldsOf(window)) texts << f->text();
+    return texts;
 }
 
 QStringList explanations(QWidget* window) {

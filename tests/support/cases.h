@@ -9,6 +9,7 @@
 
 #include "shell/registry.h"
 #include "support/driver.h"
+#include "support/expect.h"
 #include "support/recordingruntime.h"
 
 class QLineEdit;
@@ -30,32 +31,30 @@ void open(Driver& d, int screen);
 
 // The field of an entry written "Text2=45000".
 QString fieldOf(const QString& entry);
-// The text of an entry written "Text2=45000": all after the first '=', blanks included.
+// The text of an entry written "Text2=45000" as the user types it: all after the first '=',
+// blanks included, a figure in the user's notation.
 QString textOf(const QString& entry);
-// Types each "Field=text" entry into its field of a screen, the text as it stands.
+// Types each "Field=text" entry into its field of a screen, as textOf gives it.
 void typeAll(Driver& d, int screen, const QStringList& entries);
 
 // Declares a formula table's columns: screen, typed entries, button and expected event.
 void formulaColumns();
 // Adds one row to a table declared by formulaColumns().
 void formulaRow(const char* name, int screen, const QStringList& typed, const char* button,
-                const char* expected);
+                const Expect& expected);
 
 // One row of a formula table through real clicks: opens the screen, types the entries, clicks the
-// button and checks for exactly the one expected event, with every typed text and the screen kept.
+// button and checks for exactly the one expected event, with every field's text and the screen
+// kept.
 void checkFormulaCase(int screen, const QStringList& typed, const QString& button,
-                      const QString& expected);
+                      const Expect& expected);
+// A click named for a failed check's message: the screen, the button and each field holding text.
+QString clickOn(const QWidget* window, const QString& button);
 
 // A clear button over a screen with every input field but the first holding `typed`: it writes
 // one blank into each field, in `order`, and leaves the explanation boxes and messages alone.
 void checkClearOrder(int screen, const QString& button, const QStringList& order,
                      const QString& typed);
-
-// A recorded event as the tables write it: the prompt, or "#type", "#zero", "#overflow", and
-// "#fail" for zero divided by zero, which may be reported under either arithmetic kind.
-bool matches(const RecordingRuntime::Event& e, const QString& expected);
-// The events written out, for the message of a failed check.
-QString describe(const QVector<RecordingRuntime::Event>& events);
 
 // A runtime that also logs each read ("read Text2") and write ("write Text2") of an input field.
 class LoggingRuntime : public RecordingRuntime {
@@ -84,6 +83,8 @@ struct LoggedScreen {
 QStringList inputFields(int screen);
 // A screen's input fields, in the order the screen built them.
 QList<QLineEdit*> fieldsOf(QWidget* window);
+// The text of each of a screen's input fields, in the order the screen built them.
+QStringList fieldTexts(QWidget* window);
 // Each explanation box of a screen: its name followed by its text.
 QStringList explanations(QWidget* window);
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "screens/catalogue.h"
+#include "support/notation.h"
 
 Driver::Driver() : m_registry(std::make_unique<shell::ScreenRegistry>(runtime, screens::screen)) {
     m_registry->start();
@@ -50,7 +51,7 @@ QLineEdit* Driver::field(int number, const QString& name) const {
 }
 
 void Driver::type(int number, const QString& name, const QString& text) {
-    typeKeys(number, name, localized(text));
+    typeKeys(number, name, userNotation(text));
 }
 
 void Driver::typeKeys(int number, const QString& name, const QString& text) {

@@ -27,7 +27,7 @@ class Driver {
     // Clicks a button of a screen with the mouse, in the middle of its face.
     void click(int screen, const QString& button);
     // Focuses a field by a click and types the text key by key; a figure written with a
-    // decimal point is typed with the user's decimal separator.
+    // decimal point is typed in the user's notation (userNotation).
     void type(int screen, const QString& field, const QString& text);
     // The same, typing exactly the given keys.
     void typeKeys(int screen, const QString& field, const QString& keys);

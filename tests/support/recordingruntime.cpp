@@ -1,36 +1,65 @@
 #include "support/recordingruntime.h"
 
-#include <QLocale>
+#include <QStringList>
 
-#include "engine/figures.h"
+RecordingRuntime::Event::Event(Kind kind, QString text, std::optional<engine::FailureKind> failure)
+    : kind(kind), text(std::move(text)), failure(failure) {}
 
-QString pointed(const QString& shown) {
-    QString figure = shown;
-    if (figure.endsWith(QLatin1Char('%'))) figure.chop(1);
-    if (!engine::textToFigure(figure)) return shown;  // not a figure, e.g. the notice
-    QString text = shown;
-    return text.replace(QLocale().decimalPoint(), QStringLiteral("."));
+RecordingRuntime::Event RecordingRuntime::Event::message(const QString& prompt) {
+    return Event(Kind::Message, prompt, std::nullopt);
 }
 
-QString localized(const QString& typed) {
-    if (!engine::textToFigure(typed, QLocale::c())) return typed;
-    QString text = typed;
-    return text.replace(QStringLiteral("."), QLocale().decimalPoint());
+RecordingRuntime::Event RecordingRuntime::Event::failureReport(engine::FailureKind failure) {
+    return Event(Kind::Failure, engine::failureMessage(failure), failure);
+}
+
+RecordingRuntime::Event RecordingRuntime::Event::end() {
+    return Event(Kind::End, QString(), std::nullopt);
+}
+
+QString RecordingRuntime::Event::describe() const {
+    switch (kind) {
+        case Kind::Message:
+            return QStringLiteral("message \"%1\"").arg(text);
+        case Kind::Failure:
+            return failure ? failureName(*failure) : QStringLiteral("failure of no kind");
+        case Kind::End:
+            return QStringLiteral("end");
+    }
+    return {};
+}
+
+QString failureName(engine::FailureKind kind) {
+    switch (kind) {
+        case engine::FailureKind::TypeMismatch:
+            return QStringLiteral("type mismatch");
+        case engine::FailureKind::DivisionByZero:
+            return QStringLiteral("division by zero");
+        case engine::FailureKind::Overflow:
+            return QStringLiteral("overflow");
+    }
+    return {};
+}
+
+QString describe(const QVector<RecordingRuntime::Event>& events) {
+    if (events.isEmpty()) return QStringLiteral("nothing");
+    QStringList parts;
+    for (const auto& e : events) parts << e.describe();
+    return parts.join(QStringLiteral(", "));
 }
 
 void RecordingRuntime::end() {
     ended = true;
-    events.push_back({Event::End, {}, {}, {}});
+    events.push_back(Event::end());
 }
 
 void RecordingRuntime::messageBox(const QString& prompt) {
-    events.push_back({Event::Message, pointed(prompt), {}, prompt});
+    events.push_back(Event::message(prompt));
     if (whileBoxIsUp) whileBoxIsUp();
 }
 
 void RecordingRuntime::failureReport(engine::FailureKind kind) {
-    events.push_back(
-        {Event::Failure, engine::failureMessage(kind), kind, engine::failureMessage(kind)});
+    events.push_back(Event::failureReport(kind));
     if (whileBoxIsUp) whileBoxIsUp();
 }
 

@@ -2,22 +2,33 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
+#include <optional>
 
 #include "runtime/runtime.h"
-
-// Tests write figures with a decimal point whatever the user's locale: a shown figure's text
-// with the point in place of the user's separator, and a typed figure with the user's one.
-QString pointed(const QString& shown);
-QString localized(const QString& typed);
 
 // A runtime whose message boxes and ending are recorded instead of blocking or quitting.
 class RecordingRuntime : public runtime::Runtime {
   public:
-    struct Event {
-        enum Kind { Message, Failure, End } kind;
-        QString text;  // the prompt (a figure with a decimal point), or the failure's wording
-        engine::FailureKind failure = engine::FailureKind::TypeMismatch;
-        QString shown;  // the prompt exactly as the box showed it
+    // One recorded entry. It is made only by the three factories, so that each says what it
+    // was: a message box and its prompt, a failure report and its kind, or the end.
+    class Event {
+      public:
+        enum class Kind { Message, Failure, End };
+
+        static Event message(const QString& prompt);
+        static Event failureReport(engine::FailureKind failure);
+        static Event end();
+
+        Kind kind;
+        QString text;  // the prompt exactly as the box showed it, or the failure report's wording
+        std::optional<engine::FailureKind> failure;  // the kind of a failure report, else none
+
+        // The entry written out for a failed check: `message "0,625"`, `type mismatch`, `end`.
+        QString describe() const;
+
+      private:
+        Event(Kind kind, QString text, std::optional<engine::FailureKind> failure);
     };
 
     void end() override;
@@ -31,3 +42,8 @@ class RecordingRuntime : public runtime::Runtime {
 
     QVector<Event> take();
 };
+
+// The name of a failure kind, for the messages of failed checks.
+QString failureName(engine::FailureKind kind);
+// Several entries written out, in order.
+QString describe(const QVector<RecordingRuntime::Event>& events);

@@ -1,0 +1,69 @@
+#include "support/expect.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include "support/notation.h"
+
+Expect Expect::result(const QString& pointed) {
+    Expect e;
+    e.m_what = What::Result;
+    e.m_prompt = userNotation(pointed);
+    return e;
+}
+
+Expect Expect::failure(engine::FailureKind kind) {
+    Expect e;
+    e.m_what = What::Failure;
+    e.m_failure = kind;
+    return e;
+}
+
+Expect Expect::zeroByZero() {
+    Expect e;
+    e.m_what = What::ZeroByZero;
+    return e;
+}
+
+bool Expect::matches(const RecordingRuntime::Event& event) const {
+    using Kind = RecordingRuntime::Event::Kind;
+    switch (m_what) {
+        case What::Nothing:
+            return false;
+        case What::Result:
+            return event.kind == Kind::Message && !event.failure && event.text == m_prompt;
+        case What::Failure:
+            return event.kind == Kind::Failure && event.failure == m_failure;
+        case What::ZeroByZero:
+            return event.kind == Kind::Failure &&
+                   (event.failure == engine::FailureKind::DivisionByZero ||
+                    event.failure == engine::FailureKind::Overflow);
+    }
+    return false;
+}
+
+QString Expect::describe() const {
+    switch (m_what) {
+        case What::Nothing:
+            return QStringLiteral("nothing");
+        case What::Result:
+            return QStringLiteral("message \"%1\"").arg(m_prompt);
+        case What::Failure:
+            return failureName(m_failure);
+        case What::ZeroByZero:
+            return QStringLiteral("division by zero or overflow");
+    }
+    return {};
+}
+
+void expectEvents(const QVector<RecordingRuntime::Event>& events, const QList<Expect>& expected,
+                  const QString& where) {
+    bool same = events.size() == expected.size();
+    for (qsizetype i = 0; same && i < events.size(); ++i) same = expected[i].matches(events[i]);
+    if (same) return;
+    QStringList wanted;
+    for (const Expect& e : expected) wanted << e.describe();
+    const QString wantedText = wanted.isEmpty() ? QStringLiteral("nothing") : wanted.join(u", ");
+    QFAIL(qPrintable(
+        QStringLiteral("%1: expected %2, got %3").arg(where, wantedText, describe(events))));
+}
