@@ -19,12 +19,6 @@ Expect Expect::failure(engine::FailureKind kind) {
     return e;
 }
 
-Expect Expect::zeroByZero() {
-    Expect e;
-    e.m_what = What::ZeroByZero;
-    return e;
-}
-
 bool Expect::matches(const RecordingRuntime::Event& event) const {
     using Kind = RecordingRuntime::Event::Kind;
     switch (m_what) {
@@ -34,10 +28,6 @@ bool Expect::matches(const RecordingRuntime::Event& event) const {
             return event.kind == Kind::Message && !event.failure && event.text == m_prompt;
         case What::Failure:
             return event.kind == Kind::Failure && event.failure == m_failure;
-        case What::ZeroByZero:
-            return event.kind == Kind::Failure &&
-                   (event.failure == engine::FailureKind::DivisionByZero ||
-                    event.failure == engine::FailureKind::Overflow);
     }
     return false;
 }
@@ -50,8 +40,6 @@ QString Expect::describe() const {
             return QStringLiteral("message \"%1\"").arg(m_prompt);
         case What::Failure:
             return failureName(m_failure);
-        case What::ZeroByZero:
-            return QStringLiteral("division by zero or overflow");
     }
     return {};
 }

@@ -19,8 +19,8 @@ class Expect {
     static Expect typeMismatch() { return failure(engine::FailureKind::TypeMismatch); }
     static Expect divisionByZero() { return failure(engine::FailureKind::DivisionByZero); }
     static Expect overflow() { return failure(engine::FailureKind::Overflow); }
-    // Zero divided by zero: one failure report, of a division by zero or of an overflow.
-    static Expect zeroByZero();
+    // Zero divided by zero: the program reports it as a division by zero.
+    static Expect zeroByZero() { return divisionByZero(); }
 
     // Expects nothing and matches no entry; only for the test tables' column type.
     Expect() = default;
@@ -28,11 +28,11 @@ class Expect {
     bool matches(const RecordingRuntime::Event& event) const;
     // The prompt the user is shown, in the user's notation; empty for a failure.
     QString prompt() const { return m_prompt; }
-    // `message "0,625"`, `division by zero`, `division by zero or overflow`.
+    // `message "0,625"`, `division by zero`, .
     QString describe() const;
 
   private:
-    enum class What { Nothing, Result, Failure, ZeroByZero };
+    enum class What { Nothing, Result, Failure };
     What m_what = What::Nothing;
     QString m_prompt;
     engine::FailureKind m_failure = engine::FailureKind::TypeMismatch;
