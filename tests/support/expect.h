@@ -28,7 +28,7 @@ class Expect {
     bool matches(const RecordingRuntime::Event& event) const;
     // The prompt the user is shown, in the user's notation; empty for a failure.
     QString prompt() const { return m_prompt; }
-    // `message "0,625"`, `division by zero`, .
+    // `message "0,625"`, `division by zero`.
     QString describe() const;
 
   private:
