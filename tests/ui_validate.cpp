@@ -1,0 +1,112 @@
+// The one check of a screen's description: each kind of fault it finds, told in its own
+// sentence.
+#include <QTest>
+#include <functional>
+
+#include "description/validate.h"
+#include "support/testmain.h"
+
+using namespace description;
+
+using Plant = std::function<void(Screen&)>;
+Q_DECLARE_METATYPE(Plant)
+
+namespace {
+
+// A small whole screen: a quotient, a clear button, a way back, a label and a picture.
+Screen fixture() {
+    WindowDesc window{
+        .name = "Form9", .caption = "Prueba", .clientWidth = 6000, .clientHeight = 3000};
+    std::vector<ControlDesc> controls = {
+        button("Command1", {3000, 300, 2400, 495}, 0, "Q = Text1 / Text2").graphical("back.gif"),
+        button("Command2", {3000, 900, 2400, 495}, 1, "Borrar"),
+        button("Command3", {3000, 1500, 2400, 495}, 2, "Volver"),
+        field("Text1", {300, 300, 1455, 375}, 3),
+        field("Text2", {300, 900, 1455, 375}, 4),
+        label("Label1", {300, 1500, 1455, 375}, 5, "Texto"),
+        image("Image1", {0, 0, 6000, 3000}, "spheres.jpg").stretched(),
+    };
+    std::vector<Action> actions = {
+        numberFormula("Command1", {"Text1", "Text2"}, "Text1 / Text2"),
+        clearList("Command2", {"Text2", "Text1"}),
+        navigate("Command3", 2),
+    };
+    return {{window, std::move(controls)}, std::move(actions)};
+}
+
+ControlDesc& control(Screen& s, const char* name) {
+    for (ControlDesc& c : s.desc.controls)
+        if (c.name == QLatin1String(name)) return c;
+    qFatal("the fixture has no %s", name);
+}
+
+}  // namespace
+
+class ValidateTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void eachFaultIsToldInItsOwnWords_data() {
+        QTest::addColumn<Plant>("plant");
+        QTest::addColumn<QStringList>("faults");
+        auto row = [](const char* name, const QString& fault, Plant plant) {
+            QTest::newRow(name) << plant << (fault.isEmpty() ? QStringList() : QStringList{fault});
+        };
+        row("whole", {}, [](Screen&) {});
+        row("action names a missing button",
+            "Form9: una acción es del botón Command9, que la pantalla no tiene.",
+            [](Screen& s) { s.actions[2] = navigate("Command9", 2); });
+        row("action names a label",
+            "Form9: una acción es del botón Label1, que la pantalla no tiene.",
+            [](Screen& s) { s.actions[2] = navigate("Label1", 2); });
+        row("navigation to no screen", "Form9: Command3 lleva a la pantalla 16, que no existe.",
+            [](Screen& s) { s.actions[2] = navigate("Command3", 16); });
+        row("formula input not a field",
+            "Form9: la fórmula de Command1 lee Label1, que no es un campo de la pantalla.",
+            [](Screen& s) {
+                s.actions[0] = numberFormula("Command1", {"Text1", "Label1"}, "Text1 / Label1");
+            });
+        row("inputs do not match the expression",
+            "Form9: la expresión «Text1 / Text2» de Command1 nombra Text2, que la fórmula no lee.",
+            [](Screen& s) {
+                s.actions[0] = numberFormula("Command1", {"Text1"}, "Text1 / Text2");
+            });
+        row("expression does not parse",
+            "Form9: la expresión «Text1 / Text2)» de Command1 no se puede leer: sobra «)».",
+            [](Screen& s) {
+                s.actions[0] = numberFormula("Command1", {"Text1", "Text2"}, "Text1 / Text2)");
+            });
+        row("clear list with a missing field",
+            "Form9: Command2 borra Text3, que no es un campo de la pantalla.", [](Screen& s) {
+                s.actions[1] = clearList("Command2", {"Text2", "Text1", "Text3"});
+            });
+        row("clear list with a field twice", "Form9: Command2 borra Text2 más de una vez.",
+            [](Screen& s) {
+                s.actions[1] = clearList("Command2", {"Text2", "Text1", "Text2"});
+            });
+        row("duplicate focus index", "Form9: Label1 tiene el índice de foco 4, que ya tiene Text2.",
+            [](Screen& s) { control(s, "Label1").focusIndex = 4; });
+        row("gap in focus indexes",
+            "Form9: ningún control tiene el índice de foco 5, aunque los índices llegan a 6.",
+            [](Screen& s) { control(s, "Label1").focusIndex = 6; });
+        row("control without a focus index", "Form9: Label1 no tiene índice de foco.",
+            [](Screen& s) { control(s, "Label1").focusIndex = -1; });
+        row("missing picture", "Form9: la imagen «nowhere.jpg» de Image1 no existe.",
+            [](Screen& s) { control(s, "Image1").picture = "nowhere.jpg"; });
+        row("image without a picture", "Form9: Image1 no tiene imagen.",
+            [](Screen& s) { control(s, "Image1").picture.clear(); });
+        row("missing background picture", "Form9: la imagen «nowhere.bmp» del fondo no existe.",
+            [](Screen& s) { s.desc.window.backgroundPicture = "nowhere.bmp"; });
+        row("duplicate control name", "Form9: hay más de un control llamado Text1.",
+            [](Screen& s) { control(s, "Label1").name = "Text1"; });
+    }
+    void eachFaultIsToldInItsOwnWords() {
+        QFETCH(Plant, plant);
+        QFETCH(QStringList, faults);
+        Screen screen = fixture();
+        plant(screen);
+        QCOMPARE(validate(screen).join(u'\n'), faults.join(u'\n'));  // one fault a line
+    }
+};
+
+QUELBRIN_TEST_MAIN(ValidateTest)
+#include "ui_validate.moc"
