@@ -1,9 +1,13 @@
 // The one check of a screen's description: each kind of fault it finds, told in its own
-// sentence.
+// sentence, and what the registry does with a faulty screen when a click asks for it.
+#include <QAbstractButton>
 #include <QTest>
 #include <functional>
 
 #include "description/validate.h"
+#include "screens/catalogue.h"
+#include "shell/registry.h"
+#include "support/recordingruntime.h"
 #include "support/testmain.h"
 
 using namespace description;
@@ -39,6 +43,37 @@ ControlDesc& control(Screen& s, const char* name) {
         if (c.name == QLatin1String(name)) return c;
     qFatal("the fixture has no %s", name);
 }
+
+// The welcome screen and the index as the program holds them, one of them with a fault.
+struct FaultyCatalogue {
+    int faulty;
+    Plant plant;
+    int asked = 0;  // how often the faulty screen's description was fetched
+    Screen operator()(int number) {
+        Screen s = screens::screen(number);
+        if (number == faulty) {
+            ++asked;
+            plant(s);
+        }
+        return s;
+    }
+};
+
+void click(widgets::ScreenWindow* screen, const char* name) {
+    auto* b = qobject_cast<QAbstractButton*>(screen->control(QString::fromLatin1(name)));
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+}
+
+// The numbers of the screens that are visible.
+QList<int> visible(const shell::ScreenRegistry& registry) {
+    QList<int> shown;
+    for (int n : registry.existing())
+        if (registry.instance(n)->isVisible()) shown << n;
+    return shown;
+}
+
+using Event = RecordingRuntime::Event;
 
 }  // namespace
 
@@ -105,6 +140,62 @@ class ValidateTest : public QObject {
         Screen screen = fixture();
         plant(screen);
         QCOMPARE(validate(screen).join(u'\n'), faults.join(u'\n'));  // one fault a line
+    }
+
+    void aFaultyScreenIsReportedOnceAndNeverShown() {
+        // The index names a button it lacks; ENTER on the welcome screen asks for it.
+        FaultyCatalogue catalogue{2,
+                                  [](Screen& s) { s.actions.push_back(navigate("Command99", 1)); }};
+        RecordingRuntime rt;
+        shell::ScreenRegistry registry(rt, std::ref(catalogue));
+        QVERIFY(registry.start());
+        widgets::ScreenWindow* welcome = registry.instance(1);
+        QList<int> shownWhileBoxIsUp;
+        rt.whileBoxIsUp = [&] { shownWhileBoxIsUp = visible(registry); };
+
+        click(welcome, "Command1");
+        const QVector<Event> events = rt.take();
+        QCOMPARE(events.size(), 1);  // the report alone: not the resolution notice before it
+        QCOMPARE(events[0].kind, Event::Message);
+        QCOMPARE(events[0].shown,
+                 QStringLiteral("No se puede abrir esta pantalla porque su descripción tiene "
+                                "fallos.\n\nPara el profesor:\n• Form2: una acción es del botón "
+                                "Command99, que la pantalla no tiene."));
+        QCOMPARE(shownWhileBoxIsUp, QList<int>{1});
+        QCOMPARE(registry.instance(2), nullptr);
+        QCOMPARE(visible(registry), QList<int>{1});
+        QVERIFY(!rt.ended);
+
+        // Told once: a second click does nothing, and the description is not fetched again.
+        click(welcome, "Command1");
+        QVERIFY(rt.take().isEmpty());
+        QCOMPARE(registry.instance(2), nullptr);
+        QCOMPARE(visible(registry), QList<int>{1});
+        QCOMPARE(catalogue.asked, 1);
+
+        // The program goes on: Credits and Home still work.
+        click(welcome, "Command3");
+        QCOMPARE(visible(registry), QList<int>{15});
+        click(registry.instance(15), "Command1");
+        QCOMPARE(visible(registry), QList<int>{1});
+        QVERIFY(rt.take().isEmpty());
+    }
+
+    void aFaultyWelcomeScreenIsReportedAndNothingIsShown() {
+        FaultyCatalogue catalogue{
+            1, [](Screen& s) { s.desc.controls.back().picture = QStringLiteral("nowhere.jpg"); }};
+        RecordingRuntime rt;
+        shell::ScreenRegistry registry(rt, std::ref(catalogue));
+        QVERIFY(!registry.start());
+        const QVector<Event> events = rt.take();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].kind, Event::Message);
+        QCOMPARE(events[0].shown,
+                 QStringLiteral("No se puede abrir esta pantalla porque su descripción tiene "
+                                "fallos.\n\nPara el profesor:\n• Form1: la imagen «nowhere.jpg» "
+                                "de Image1 no existe."));
+        QVERIFY(registry.existing().empty());
+        for (const QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
     }
 };
 
