@@ -6,29 +6,37 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/figures.h"
 #include "engine/formula.h"
 
 namespace {
 
-const engine::Formula& shape(int n) {
-    static const engine::Formula shapes[] = {
-        engine::numberFormula("C", {"a", "b"}, "a / b"),
-        engine::numberFormula("C", {"a", "b"}, "a - b"),
-        engine::numberFormula("C", {"a", "b", "c"}, "(a - b) / c"),
-        engine::numberFormula("C", {"a", "b", "c"}, "a / (b + c)"),
-        engine::numberFormula("C", {"a", "b", "c", "d"}, "(a - b) / (c - d)"),
-        engine::numberFormula("C", {"a", "b", "c"}, "(a + b) + c"),
-        engine::numberFormula("C", {"a"}, "360 / a"),
-        engine::percentFormula("C", {"a", "b"}, "((a - b) / a) * 100"),
-    };
-    return shapes[n % 8];
-}
-
 [[noreturn]] void fault(const char* what, const QString& detail) {
     std::fprintf(stderr, "%s: %s\n", what, qPrintable(detail));
     std::abort();
+}
+
+const engine::Formula& shape(int n) {
+    static const std::vector<engine::Formula> shapes = [] {
+        std::vector<engine::Formula> declared = {
+            engine::numberFormula("C", {"a", "b"}, "a / b"),
+            engine::numberFormula("C", {"a", "b"}, "a - b"),
+            engine::numberFormula("C", {"a", "b", "c"}, "(a - b) / c"),
+            engine::numberFormula("C", {"a", "b", "c"}, "a / (b + c)"),
+            engine::numberFormula("C", {"a", "b", "c", "d"}, "(a - b) / (c - d)"),
+            engine::numberFormula("C", {"a", "b", "c"}, "(a + b) + c"),
+            engine::numberFormula("C", {"a"}, "360 / a"),
+            engine::percentFormula("C", {"a", "b"}, "((a - b) / a) * 100"),
+        };
+        // Only whole formulas are run, here as in the program.
+        for (const engine::Formula& f : declared)
+            if (const QStringList faults = engine::formulaFaults(f); !faults.isEmpty())
+                fault("faulty shape", faults.join(u'\n'));
+        return declared;
+    }();
+    return shapes[n % shapes.size()];
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
-// Every screen as declared: each button carries one action, formulas and clear lists name the
-// screen's own input fields, focus indexes run without gaps, and every picture exists.
+// Every screen as declared: its description is whole, each button carries one action, and a
+// calculator's clear list holds exactly the fields its formulas read.
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QFile>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
 
-#include "description/assets.h"
+#include "description/validate.h"
 #include "screens/catalogue.h"
 #include "support/testmain.h"
 #include "widgets/builder.h"
@@ -34,37 +33,24 @@ class ScreensTest : public QObject {
         const description::Screen screen = screens::screen(number);
         QCOMPARE(screen.desc.window.name, QStringLiteral("Form%1").arg(number));
 
-        QSet<QString> names, buttons, fields;
-        QList<int> focus;
+        const QStringList faults = description::validate(screen);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        // What the check of a description leaves to the screens' own tables.
+        QSet<QString> buttons, fields;
         for (const auto& c : screen.desc.controls) {
-            QVERIFY2(!names.contains(c.name), qPrintable(c.name));
-            names << c.name;
             if (c.kind == description::Kind::Button) buttons << c.name;
             if (c.kind == description::Kind::InputField) fields << c.name;
-            if (c.kind == description::Kind::Image) {
-                QCOMPARE(c.focusIndex, -1);
-                QVERIFY2(QFile::exists(description::picturePath(c.picture)), qPrintable(c.picture));
-            } else {
-                focus << c.focusIndex;
-            }
-            if (c.kind == description::Kind::Button && !c.picture.isEmpty())
-                QVERIFY2(QFile::exists(description::picturePath(c.picture)), qPrintable(c.picture));
+            if (c.kind == description::Kind::Image) QCOMPARE(c.focusIndex, -1);
         }
-        std::sort(focus.begin(), focus.end());
-        for (int i = 0; i < focus.size(); ++i) QCOMPARE(focus[i], i);  // from 0, no gaps
-
         QSet<QString> bound, read;
         const engine::ClearList* clear = nullptr;
         for (const auto& a : screen.actions) {
             const QString& b = description::buttonOf(a);
-            QVERIFY2(buttons.contains(b), qPrintable(b));
             QVERIFY2(!bound.contains(b), qPrintable(b + " has two actions"));
             bound << b;
             if (const auto* f = as<engine::Formula>(a))
-                for (const QString& in : f->inputs) {
-                    QVERIFY2(fields.contains(in), qPrintable(in));
-                    read << in;
-                }
+                for (const QString& in : f->inputs) read << in;
             if (const auto* c = as<engine::ClearList>(a)) {
                 QVERIFY(!clear);
                 clear = c;
@@ -75,8 +61,7 @@ class ScreensTest : public QObject {
         if (!fields.isEmpty()) {
             QVERIFY(clear);
             const QSet<QString> cleared(clear->fields.begin(), clear->fields.end());
-            QCOMPARE(int(cleared.size()), int(clear->fields.size()));
-            QCOMPARE(cleared, fields);  // every field once, and exactly the fields read
+            QCOMPARE(cleared, fields);  // every field, and exactly the fields read
             QCOMPARE(read, fields);
         }
 

@@ -153,18 +153,65 @@ class FormulaTest : public QObject {
         }
     }
 
-    void malformedExpressionsAreRefusedWhenDeclared() {
-        for (const char* bad : {"", "a /", "(a - b", "a b", "a / / b", "a % b"})
-            QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                     engine::Expression{QString::fromLatin1(bad)});
+    void malformedExpressionsTellWhy_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("empty") << ""
+                               << "falta un operando al final";
+        QTest::newRow("no right operand") << "a /"
+                                          << "falta un operando al final";
+        QTest::newRow("two operators") << "a / / b"
+                                       << "falta un operando antes de «/ b»";
+        QTest::newRow("unclosed") << "(a - b"
+                                  << "falta «)» al final";
+        QTest::newRow("closed twice") << "(a - b))"
+                                      << "sobra «)»";
+        QTest::newRow("no operator") << "a b"
+                                     << "sobra «b»";
+        QTest::newRow("unknown operator") << "a % b"
+                                          << "sobra «% b»";
+    }
+    void malformedExpressionsTellWhy() {
+        QFETCH(QString, text);
+        QFETCH(QString, fault);
+        const engine::Expression::Parsed parsed = engine::Expression::parse(text);
+        QVERIFY(!parsed.expression);
+        QCOMPARE(parsed.fault, fault);
     }
 
-    void formulasMustReadExactlyTheFieldsTheyName() {
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, engine::numberFormula("C", {"a"}, "a / b"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 engine::numberFormula("C", {"a", "b", "c"}, "a / b"));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 engine::numberFormula("C", {"a", "a", "b"}, "a / b"));
+    void formulaFaults_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("whole, read in another order")
+            << QStringList{"b", "a"} << "a / b" << QStringList{};
+        QTest::newRow("a field used twice, read once")
+            << QStringList{"a", "b"} << "((a - b) / a) * 100" << QStringList{};
+        QTest::newRow("named, not read")
+            << QStringList{"a"} << "a / b"
+            << QStringList{"la expresión «a / b» de C nombra b, que la fórmula no lee."};
+        QTest::newRow("read, not named")
+            << QStringList{"a", "b", "c"} << "a / b"
+            << QStringList{"la fórmula de C lee c, que su expresión no nombra."};
+        QTest::newRow("read twice") << QStringList{"a", "a", "b"} << "a / b"
+                                    << QStringList{"la fórmula de C lee a más de una vez."};
+        QTest::newRow("read three times, told once")
+            << QStringList{"a", "b", "a", "a"} << "a / b"
+            << QStringList{"la fórmula de C lee a más de una vez."};
+        QTest::newRow("does not parse")
+            << QStringList{"a", "b"} << "a / (b"
+            << QStringList{"la expresión «a / (b» de C no se puede leer: falta «)» al final."};
+    }
+    void formulaFaults() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, expression);
+        QFETCH(QStringList, faults);
+        // Declaring never throws; the formula keeps what it was given.
+        const Formula f = engine::numberFormula("C", inputs, qPrintable(expression));
+        QCOMPARE(f.inputs, inputs);
+        QCOMPARE(f.text, expression);
+        QCOMPARE(bool(f.expression), f.parseFault.isEmpty());
+        QCOMPARE(engine::formulaFaults(f), faults);
     }
 
     void clearWritesOneBlankIntoEachFieldInOrder() {

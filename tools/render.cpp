@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "description/validate.h"
 #include "runtime/qtruntime.h"
 #include "screens/catalogue.h"
 #include "shell/registry.h"
@@ -17,7 +18,12 @@ int main(int argc, char** argv) {
     widgets::installFontSubstitutes();
     runtime::QtRuntime runtime;
     shell::ScreenRegistry registry(runtime, screens::screen);
-    QWidget* w = registry.ensure(QString::fromLatin1(argv[1]).toInt());
+    const int number = QString::fromLatin1(argv[1]).toInt();
+    // A faulty screen is told here: offscreen, its message box would wait unseen.
+    const QStringList faults = description::validate(screens::screen(number));
+    for (const QString& fault : faults) qCritical("%s", qPrintable(fault));
+    if (!faults.isEmpty()) return 1;
+    QWidget* w = registry.ensure(number);
     w->show();
     if (!QTest::qWaitForWindowExposed(w)) qWarning("the window was never exposed");
     return w->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
 
 #include "description/assets.h"
 #include "runtime/qtruntime.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     widgets::installFontSubstitutes();
     runtime::QtRuntime runtime;
     shell::ScreenRegistry registry(runtime, screens::screen);
-    registry.start();
+    // A welcome screen that cannot be built has been reported; with nothing to show, the
+    // program ends.
+    if (!registry.start()) return EXIT_FAILURE;
     return QApplication::exec();
 }

@@ -1,7 +1,6 @@
 #include "engine/expression.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 namespace engine {
@@ -18,7 +17,8 @@ namespace {
 using Node = Expression::Node;
 using Op = Node::Op;
 
-// A recursive-descent reader of the expression text.
+// A recursive-descent reader of the expression text. At the first fault it stops, keeps why,
+// and every rule gives null from there on.
 class Parser {
   public:
     explicit Parser(const QString& text) : m_text(text) {}
@@ -26,43 +26,48 @@ class Parser {
     std::unique_ptr<Node> parse() {
         auto root = sum();
         skipBlanks();
-        if (m_pos != m_text.size()) fail("unexpected text");
+        if (root && m_pos != m_text.size())
+            return fail(QStringLiteral("sobra «%1»").arg(m_text.mid(m_pos)));
         return root;
     }
+    const QString& fault() const { return m_fault; }
 
   private:
     std::unique_ptr<Node> sum() {
         auto node = product();
-        for (;;) {
+        while (node) {
             skipBlanks();
             if (peek('+'))
                 node = binary(Op::Add, std::move(node), product());
             else if (peek('-'))
                 node = binary(Op::Subtract, std::move(node), product());
             else
-                return node;
+                break;
         }
+        return node;
     }
 
     std::unique_ptr<Node> product() {
         auto node = operand();
-        for (;;) {
+        while (node) {
             skipBlanks();
             if (peek('*'))
                 node = binary(Op::Multiply, std::move(node), operand());
             else if (peek('/'))
                 node = binary(Op::Divide, std::move(node), operand());
             else
-                return node;
+                break;
         }
+        return node;
     }
 
     std::unique_ptr<Node> operand() {
         skipBlanks();
         if (peek('(')) {
             auto inner = sum();
+            if (!inner) return nullptr;
             skipBlanks();
-            if (!peek(')')) fail("missing )");
+            if (!peek(')')) return fail(QStringLiteral("falta «)» ") + where());
             return inner;
         }
         auto node = std::make_unique<Node>();
@@ -74,13 +79,15 @@ class Parser {
             return node;
         }
         while (m_pos < m_text.size() && m_text[m_pos].isLetterOrNumber()) ++m_pos;
-        if (m_pos == start) fail("operand expected");
+        if (m_pos == start) return fail(QStringLiteral("falta un operando ") + where());
         node->op = Op::Field;
         node->field = m_text.mid(start, m_pos - start);
         return node;
     }
 
+    // A missing right operand leaves no node: the fault is already kept.
     static std::unique_ptr<Node> binary(Op op, std::unique_ptr<Node> l, std::unique_ptr<Node> r) {
+        if (!r) return nullptr;
         auto node = std::make_unique<Node>();
         node->op = op;
         node->left = std::move(l);
@@ -98,12 +105,19 @@ class Parser {
     void skipBlanks() {
         while (m_pos < m_text.size() && m_text[m_pos].isSpace()) ++m_pos;
     }
-    [[noreturn]] void fail(const char* why) const {
-        throw std::invalid_argument(std::string(why) + " in expression: " + m_text.toStdString());
+    // Where the reader stands, as the teacher reads it: at the end, or before the rest.
+    QString where() const {
+        if (m_pos >= m_text.size()) return QStringLiteral("al final");
+        return QStringLiteral("antes de «%1»").arg(m_text.mid(m_pos));
+    }
+    std::nullptr_t fail(const QString& why) {
+        m_fault = why;
+        return nullptr;
     }
 
     const QString& m_text;
     qsizetype m_pos = 0;
+    QString m_fault;
 };
 
 double eval(const Node& n, const QHash<QString, double>& fields, Expression::Outcome& out) {
@@ -149,7 +163,15 @@ void collect(const Node& n, QStringList& names) {
 
 }  // namespace
 
-Expression::Expression(const QString& text) : m_text(text), m_root(Parser(m_text).parse()) {}
+Expression::Expression(const QString& text, std::unique_ptr<Node> root)
+    : m_text(text), m_root(std::move(root)) {}
+
+Expression::Parsed Expression::parse(const QString& text) {
+    Parser parser(text);
+    std::unique_ptr<Node> root = parser.parse();
+    if (!root) return {nullptr, parser.fault()};
+    return {std::shared_ptr<const Expression>(new Expression(text, std::move(root))), {}};
+}
 
 Expression::~Expression() = default;
 

@@ -15,8 +15,9 @@ namespace engine {
 // one rounded operation at a time, and the first step that fails is noted.
 class Expression {
   public:
-    // Parses the text; an expression the screens cannot mean is a programming fault and throws.
-    explicit Expression(const QString& text);
+    struct Parsed;
+    // Reads the text; one that does not parse gives no expression and says why, in Spanish.
+    static Parsed parse(const QString& text);
     ~Expression();
     Expression(const Expression&) = delete;
     Expression& operator=(const Expression&) = delete;
@@ -35,8 +36,15 @@ class Expression {
     struct Node;
 
   private:
+    Expression(const QString& text, std::unique_ptr<Node> root);
+
     QString m_text;
     std::unique_ptr<Node> m_root;
+};
+
+struct Expression::Parsed {
+    std::shared_ptr<const Expression> expression;  // null when the text does not parse
+    QString fault;                                 // why not, e.g. "falta un operando al final"
 };
 
 }  // namespace engine

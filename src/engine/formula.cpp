@@ -1,22 +1,19 @@
 #include "engine/formula.h"
 
-#include <stdexcept>
-
 namespace engine {
 
 namespace {
 
 Formula makeFormula(const char* button, QStringList inputs, const char* expression,
                     ResultForm form) {
-    auto parsed = std::make_shared<const Expression>(QString::fromLatin1(expression));
-    // A formula reads exactly the fields its expression names, each once.
-    QStringList named = parsed->names();
-    QStringList read = inputs;
-    named.sort();
-    read.sort();
-    if (named != read || read.removeDuplicates() != 0)
-        throw std::invalid_argument(std::string("inputs do not match the expression of ") + button);
-    return {QString::fromLatin1(button), std::move(inputs), std::move(parsed), form};
+    Formula f{.button = QString::fromLatin1(button),
+              .inputs = std::move(inputs),
+              .text = QString::fromLatin1(expression),
+              .form = form};
+    Expression::Parsed parsed = Expression::parse(f.text);
+    f.expression = std::move(parsed.expression);
+    f.parseFault = std::move(parsed.fault);
+    return f;
 }
 
 }  // namespace
@@ -27,6 +24,32 @@ Formula numberFormula(const char* button, QStringList inputs, const char* expres
 
 Formula percentFormula(const char* button, QStringList inputs, const char* expression) {
     return makeFormula(button, std::move(inputs), expression, ResultForm::Percentage);
+}
+
+QStringList formulaFaults(const Formula& formula) {
+    if (!formula.expression)
+        return {QStringLiteral("la expresión «%1» de %2 no se puede leer: %3.")
+                    .arg(formula.text, formula.button, formula.parseFault)};
+    // A formula reads exactly the fields its expression names, each once.
+    QStringList faults;
+    const QStringList named = formula.expression->names();
+    QStringList read;
+    for (const QString& input : formula.inputs) {
+        if (read.contains(input)) {
+            if (read.count(input) == 1)  // once, however often it is read again
+                faults << QStringLiteral("la fórmula de %1 lee %2 más de una vez.")
+                              .arg(formula.button, input);
+        } else if (!named.contains(input)) {
+            faults << QStringLiteral("la fórmula de %1 lee %2, que su expresión no nombra.")
+                          .arg(formula.button, input);
+        }
+        read << input;
+    }
+    for (const QString& name : named)
+        if (!read.contains(name))
+            faults << QStringLiteral("la expresión «%1» de %2 nombra %3, que la fórmula no lee.")
+                          .arg(formula.text, formula.button, name);
+    return faults;
 }
 
 FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const ToFigure& toFigure,

@@ -13,17 +13,25 @@ namespace engine {
 
 enum class ResultForm { Number, Percentage };
 
-// One formula button: the fields it reads in their fixed order (each once), the expression
-// exactly as it is evaluated, and how the result is shown.
+// One formula button as a screen declares it: the fields it reads in their fixed order (each
+// once), the expression exactly as it is evaluated, and how the result is shown.
 struct Formula {
     QString button;
     QStringList inputs;
-    std::shared_ptr<const Expression> expression;
+    QString text;                                  // the expression as written
+    std::shared_ptr<const Expression> expression;  // null when the text does not parse
+    QString parseFault;                            // why it does not parse
     ResultForm form = ResultForm::Number;
 };
 
+// Declaring never fails: what is wrong with a formula is told by formulaFaults.
 Formula numberFormula(const char* button, QStringList inputs, const char* expression);
 Formula percentFormula(const char* button, QStringList inputs, const char* expression);
+
+// What keeps a formula from running, one Spanish sentence each naming its button: an expression
+// that does not parse, a field read twice, and any difference between the fields it reads and
+// those its expression names. Empty for a whole formula.
+QStringList formulaFaults(const Formula& formula);
 
 // What a formula action ends in: the prompt of its Result message, or a failure.
 struct FormulaOutcome {
@@ -37,6 +45,7 @@ using ToText = std::function<QString(double figure)>;
 
 // Reads each input in order and turns it into a figure before the next is read (stopping at the
 // first text that is no number), evaluates, tests once for a failure, and makes the prompt.
+// Only a whole formula is run: the shell builds no screen whose formulas have faults.
 FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const ToFigure& toFigure,
                           const ToText& toText);
 

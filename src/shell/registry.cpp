@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include "description/validate.h"
 #include "engine/figures.h"
 #include "shell/notice.h"
 #include "widgets/builder.h"
@@ -25,8 +26,11 @@ ScreenRegistry::ScreenRegistry(runtime::Runtime& runtime, Catalogue catalogue)
 
 ScreenRegistry::~ScreenRegistry() = default;
 
-void ScreenRegistry::start() {
-    m_runtime.show(ensure(1));
+bool ScreenRegistry::start() {
+    widgets::ScreenWindow* welcome = ensure(1);
+    if (!welcome) return false;
+    m_runtime.show(welcome);
+    return true;
 }
 
 widgets::ScreenWindow* ScreenRegistry::instance(int number) const {
@@ -40,16 +44,30 @@ std::vector<int> ScreenRegistry::existing() const {
     return numbers;
 }
 
+const Screen* ScreenRegistry::whole(int number) {
+    const size_t i = number - 1;
+    if (!m_checked.at(i)) {
+        m_checked[i] = true;
+        Screen screen = m_catalogue(number);
+        const QStringList faults = validate(screen);
+        if (faults.isEmpty())
+            m_whole[i] = std::move(screen);
+        else
+            m_runtime.messageBox(faultyScreenNotice(faults));
+    }
+    return m_whole[i] ? &*m_whole[i] : nullptr;
+}
+
 widgets::ScreenWindow* ScreenRegistry::ensure(int number) {
     auto& slot = m_slots.at(number - 1);
     if (slot) return slot.get();
-    Screen screen = m_catalogue(number);
-    slot = widgets::buildScreen(screen.desc);
+    const Screen* screen = whole(number);
+    if (!screen) return nullptr;
+    slot = widgets::buildScreen(screen->desc);
     widgets::ScreenWindow* window = slot.get();
-    for (const Action& action : screen.actions) {
+    // The description is whole: each action's button, and each field its action names, is there.
+    for (const Action& action : screen->actions) {
         auto* button = qobject_cast<QAbstractButton*>(window->control(buttonOf(action)));
-        Q_ASSERT_X(button, "ScreenRegistry", "an action names a button its screen lacks");
-        if (!button) continue;
         connect(button, &QAbstractButton::clicked, this,
                 [this, number, action] { run(number, action); });
     }
@@ -69,6 +87,8 @@ void ScreenRegistry::run(int screen, const Action& action) {
 }
 
 void ScreenRegistry::navigate(int from, const Navigate& action) {
+    // A faulty target runs nothing of the action, not even the notice: the user stays here.
+    if (!whole(action.target)) return;
     if (action.resolutionNotice) m_runtime.messageBox(resolutionNotice());
     widgets::ScreenWindow* source = instance(from);
     widgets::ScreenWindow* target = ensure(action.target);

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "description/screen.h"
 #include "runtime/runtime.h"
@@ -15,19 +16,23 @@ namespace shell {
 using Catalogue = std::function<description::Screen(int number)>;
 
 // The screen registry: one slot per screen, each empty or holding that screen's only
-// instance. It runs every button's action and answers the close boxes.
+// instance. It runs every button's action and answers the close boxes. A screen's description
+// is checked once, the first time the screen is asked for; a faulty one is reported that once
+// and never built, and the user stays where they were.
 class ScreenRegistry : public QObject {
     Q_OBJECT
   public:
     ScreenRegistry(runtime::Runtime& runtime, Catalogue catalogue);
     ~ScreenRegistry() override;
 
-    // Start-up: creates the welcome screen and shows it; nothing else runs.
-    void start();
+    // Start-up: creates the welcome screen and shows it; nothing else runs. False when the
+    // welcome screen's description is faulty: that is reported, and nothing is shown.
+    bool start();
 
     // The instance in a slot, or null while the slot is empty.
     widgets::ScreenWindow* instance(int number) const;
-    // The instance, created from its description if the slot is empty.
+    // The instance, created from its description if the slot is empty; null for a screen whose
+    // description is faulty.
     widgets::ScreenWindow* ensure(int number);
     // The screen numbers whose slots hold an instance.
     std::vector<int> existing() const;
@@ -35,6 +40,9 @@ class ScreenRegistry : public QObject {
     void run(int screen, const description::Action& action);
 
   private:
+    // The screen's description once it is known to be whole, or null. The first call for a
+    // screen fetches and checks it, and reports its faults.
+    const description::Screen* whole(int number);
     void navigate(int from, const description::Navigate& action);
     void formula(int screen, const engine::Formula& formula);
     void clear(int screen, const engine::ClearList& list);
@@ -43,6 +51,8 @@ class ScreenRegistry : public QObject {
     runtime::Runtime& m_runtime;
     Catalogue m_catalogue;
     std::array<std::unique_ptr<widgets::ScreenWindow>, description::kScreenCount> m_slots;
+    std::array<bool, description::kScreenCount> m_checked{};
+    std::array<std::optional<description::Screen>, description::kScreenCount> m_whole;
 };
 
 }  // namespace shell
