@@ -67,13 +67,7 @@ class CoverageSolvencyTest : public QObject {
         row("investment shown with an exponent", 9, {"Text2=1E+20", "Text3=0.5"}, "Command2",
             E::result("2E+20"));
     }
-    void formulaShowsItsResult() {
-        QFETCH(int, screen);
-        QFETCH(QStringList, typed);
-        QFETCH(QString, button);
-        QFETCH(Expect, expected);
-        checkFormulaCase(screen, typed, button, expected);
-    }
+    void formulaShowsItsResult() { checkFormulaRow(); }
 
     void formulaReportsItsFailure_data() {
         formulaColumns();
@@ -111,13 +105,7 @@ class CoverageSolvencyTest : public QObject {
         row("investment overflow", 9, {QStringLiteral("Text2=1") + QString(308, u'0'), "Text3=0.1"},
             "Command2", E::overflow());
     }
-    void formulaReportsItsFailure() {
-        QFETCH(int, screen);
-        QFETCH(QStringList, typed);
-        QFETCH(QString, button);
-        QFETCH(Expect, expected);
-        checkFormulaCase(screen, typed, button, expected);
-    }
+    void formulaReportsItsFailure() { checkFormulaRow(); }
 
     void clearBlanksEveryFieldAndKeepsTheExplanations_data() {
         QTest::addColumn<int>("screen");

@@ -84,13 +84,7 @@ class CycleProductivityTest : public QObject {
         row("profit over sales reads its own sales", 11, {"Text1=500", "Text5=60"}, "Command6",
             E::typeMismatch());
     }
-    void formulas() {
-        QFETCH(int, screen);
-        QFETCH(QStringList, typed);
-        QFETCH(QString, button);
-        QFETCH(Expect, expected);
-        checkFormulaCase(screen, typed, button, expected);
-    }
+    void formulas() { checkFormulaRow(); }
 
     void formulasReadTheirFieldsInOrder_data() {
         QTest::addColumn<int>("screen");

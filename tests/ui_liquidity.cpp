@@ -67,13 +67,7 @@ class LiquidityTest : public QObject {
         row("materials other block only", 14, {"Text1=480", "Text2=60"}, "Command3",
             E::typeMismatch());
     }
-    void formulas() {
-        QFETCH(int, screen);
-        QFETCH(QStringList, typed);
-        QFETCH(QString, button);
-        QFETCH(Expect, expected);
-        checkFormulaCase(screen, typed, button, expected);
-    }
+    void formulas() { checkFormulaRow(); }
 
     void formulasReadTheirFieldsInOrder_data() {
         QTest::addColumn<int>("screen");

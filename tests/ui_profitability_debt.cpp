@@ -70,13 +70,7 @@ class ProfitabilityDebtTest : public QObject {
         row("DA zero divisor", 12, {"Text10=50", "Text11=0"}, "Command4", E::divisionByZero());
         row("DA letters", 12, {"Text10=abc", "Text11=20"}, "Command4", E::typeMismatch());
     }
-    void formulas() {
-        QFETCH(int, screen);
-        QFETCH(QStringList, typed);
-        QFETCH(QString, button);
-        QFETCH(Expect, expected);
-        checkFormulaCase(screen, typed, button, expected);
-    }
+    void formulas() { checkFormulaRow(); }
 
     void formulasReadEachFieldOnceInOrder_data() {
         QTest::addColumn<int>("screen");

@@ -103,6 +103,14 @@ void formulaRow(const char* name, int screen, const QStringList& typed, const ch
     QTest::newRow(name) << screen << typed << QString::fromLatin1(button) << expected;
 }
 
+void checkFormulaRow() {
+    QFETCH(int, screen);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, button);
+    QFETCH(Expect, expected);
+    checkFormulaCase(screen, typed, button, expected);
+}
+
 void checkClearOrder(int screen, const QString& button, const QStringList& order,
                      const QString& typed) {
     LoggedScreen s(screen);

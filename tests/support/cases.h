@@ -48,6 +48,8 @@ void formulaRow(const char* name, int screen, const QStringList& typed, const ch
 // kept.
 void checkFormulaCase(int screen, const QStringList& typed, const QString& button,
                       const Expect& expected);
+// The same for the current row of a table declared by formulaColumns().
+void checkFormulaRow();
 // A click named for a failed check's message: the screen, the button and each field holding text.
 QString clickOn(const QWidget* window, const QString& button);
 
