@@ -1,10 +1,10 @@
 // The program takes no command line: Qt's own options given to the real executable leave the
 // first screen exactly as it renders without them.
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/programcopy.h"
 #include "support/testmain.h"
 
 namespace {
@@ -12,20 +12,15 @@ namespace {
 // Starts the program with the arguments and returns the picture of its first screen.
 QImage firstScreen(const QTemporaryDir& dir, const QString& name, const QStringList& arguments) {
     const QString png = dir.filePath(name + QStringLiteral(".png"));
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUELBRIN_GRAB_PNG"), png);
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QUELBRIN_GRAB), arguments);
-    if (!program.waitForFinished(30000)) {
-        program.kill();
-        program.waitForFinished();
-        qWarning("the program did not end");
+    ProgramCopy program(arguments);
+    const QString shown = program.ask(QStringLiteral("wait-window"), 30000);
+    if (shown != QStringLiteral("Form1")) {
+        qWarning("the first screen: %s", qPrintable(shown));
         return {};
     }
-    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
-        qWarning("%s", program.readAllStandardError().constData());
+    const QString saved = program.ask(QStringLiteral("grab ") + png);
+    if (saved != QStringLiteral("saved")) {
+        qWarning("the grab: %s", qPrintable(saved));
         return {};
     }
     return QImage(png).convertToFormat(QImage::Format_ARGB32);

@@ -1,0 +1,192 @@
+// Linked only into the tests' copy of the program start: it reads one command a line on standard
+// input, drives the real screens with real clicks and answers one line on standard output.
+//   wait-window               the visible windows, once the first one has been painted
+//   windows                   the visible windows by objectName, sorted, or "none"
+//   click SCREEN BUTTON       a mouse click on a button of a visible screen
+//   type SCREEN FIELD TEXT    a click into a field of a visible screen, then the text key by key
+//   dismiss                   a click on OK of the modal message box; answers with its text
+//   close SCREEN              a close request through the screen's window, as a window manager's
+//   grab PATH                 saves the one visible window's picture as a PNG
+// Standard input closed ends the copy with code 3, so that it never outlives its test.
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CommandHook : public QObject {
+  public:
+    using QObject::QObject;
+
+    // Reads standard input once the event loop runs.
+    void listen() {
+        auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+        connect(input, &QSocketNotifier::activated, this, &CommandHook::readInput);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            m_painted = true;
+            // Queued: it runs once this paint and its controls' paints are done.
+            QMetaObject::invokeMethod(this, &CommandHook::firstPaintDone, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    void readInput() {
+        char buffer[4096];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) return;
+        if (got <= 0) std::_Exit(3);
+        m_input.append(buffer, got);
+        for (qsizetype end; (end = m_input.indexOf('\n')) >= 0;) {
+            const QString line = QString::fromUtf8(m_input.left(end)).trimmed();
+            m_input.remove(0, end + 1);
+            // Each command runs from the event loop, so that a command given while a modal box
+            // waits (dismiss) runs inside that box's loop.
+            QMetaObject::invokeMethod(
+                this, [this, line] { run(line); }, Qt::QueuedConnection);
+        }
+    }
+
+    void firstPaintDone() {
+        m_firstPaintDone = true;
+        for (; m_waiting > 0; --m_waiting) answer(windows());
+    }
+
+    void run(const QString& line) {
+        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        const QString command = words.value(0);
+        if (command == u"wait-window") {
+            if (m_firstPaintDone)
+                answer(windows());
+            else
+                ++m_waiting;
+        } else if (command == u"windows") {
+            answer(windows());
+        } else if (command == u"click" && words.size() == 3) {
+            click(words[1], words[2]);
+        } else if (command == u"type" && words.size() >= 4) {
+            type(words[1], words[2], line.section(u' ', 3, -1, QString::SectionSkipEmpty));
+        } else if (command == u"dismiss") {
+            dismiss();
+        } else if (command == u"close" && words.size() == 2) {
+            close(words[1]);
+        } else if (command == u"grab" && words.size() >= 2) {
+            grab(line.section(u' ', 1, -1, QString::SectionSkipEmpty));
+        } else {
+            answer(u"error: unknown command "_s + line);
+        }
+    }
+
+    static QWidgetList visibleWindows() {
+        QWidgetList shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) shown.append(w);
+        return shown;
+    }
+
+    static QString windows() {
+        QStringList names;
+        for (QWidget* w : visibleWindows())
+            names.append(w->objectName().isEmpty()
+                             ? QString::fromLatin1(w->metaObject()->className())
+                             : w->objectName());
+        std::sort(names.begin(), names.end());
+        return names.isEmpty() ? u"none"_s : names.join(u' ');
+    }
+
+    static QWidget* visibleScreen(const QString& name) {
+        for (QWidget* w : visibleWindows())
+            if (w->objectName() == name) return w;
+        return nullptr;
+    }
+
+    template <class Control>
+    Control* find(const QString& screenName, const QString& name) {
+        QWidget* screen = visibleScreen(screenName);
+        Control* control = screen ? screen->findChild<Control*>(name) : nullptr;
+        if (!screen)
+            answer(u"error: no visible screen "_s + screenName);
+        else if (!control)
+            answer(u"error: no "_s + name + u" on "_s + screenName);
+        return control;
+    }
+
+    void click(const QString& screen, const QString& name) {
+        auto* button = find<QAbstractButton>(screen, name);
+        if (!button) return;
+        // Answered first: the click may open a modal box and return only once it is dismissed.
+        answer(u"clicked"_s);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void type(const QString& screen, const QString& name, const QString& text) {
+        auto* field = find<QLineEdit>(screen, name);
+        if (!field) return;
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, text);
+        answer(u"typed"_s);
+    }
+
+    void dismiss() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr;
+        if (!ok) return answer(u"error: no message box"_s);
+        const QString text = box->text().replace(u'\n', u"\\n"_s);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        answer(u"dismissed "_s + text);
+    }
+
+    void close(const QString& name) {
+        QWidget* screen = visibleScreen(name);
+        if (!screen || !screen->windowHandle())
+            return answer(u"error: no visible screen "_s + name);
+        answer(u"closing"_s);
+        // The request a window manager sends: the window decides whether it goes.
+        screen->windowHandle()->close();
+    }
+
+    void grab(const QString& path) {
+        const QWidgetList shown = visibleWindows();
+        const bool saved = shown.size() == 1 && shown.first()->grab().save(path, "PNG");
+        answer(saved ? u"saved"_s : u"error: not saved"_s);
+    }
+
+    static void answer(const QString& text) {
+        std::fputs(text.toUtf8().append('\n').constData(), stdout);
+        std::fflush(stdout);
+    }
+
+    QByteArray m_input;
+    bool m_painted = false;
+    bool m_firstPaintDone = false;
+    int m_waiting = 0;
+};
+
+void installHook() {
+    QCoreApplication* app = QCoreApplication::instance();
+    auto* hook = new CommandHook(app);
+    app->installEventFilter(hook);
+    QMetaObject::invokeMethod(hook, &CommandHook::listen, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+// Runs inside the QApplication constructor, before main shows anything.
+Q_COREAPP_STARTUP_FUNCTION(installHook)

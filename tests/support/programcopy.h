@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The program start as the executable has it, run as a child process on the offscreen platform
+// and driven one command a line through the hook linked into the tests' copy of it.
+class ProgramCopy {
+  public:
+    explicit ProgramCopy(const QStringList& arguments = {});
+    // A copy still running is told to go (its input closes), then killed if it stays.
+    ~ProgramCopy();
+
+    // Sends one command and returns its one-line answer; when none comes in time, a text that
+    // says why ("(no answer ...)", "(the program ended ...)").
+    QString ask(const QString& command, int timeoutMs = 10000);
+    // Whether the process ended within the time.
+    bool waitForEnd(int timeoutMs);
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
+    int exitCode() const { return m_process.exitCode(); }
+
+  private:
+    QString ended() const;
+    QProcess m_process;
+};
