@@ -27,7 +27,20 @@ function(quelbrin_layer name)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
   endforeach()
 
-  add_library(quelbrin_${name} ${L_KIND} ${L_SOURCES})
+  # Each header is compiled on its own inside its layer too, so that a header reaching up fails
+  # here, not only in the layer above that happens to include it.
+  set(header_checks)
+  foreach(file ${L_SOURCES})
+    if(file MATCHES "\\.h$")
+      get_filename_component(header ${file} NAME)
+      get_filename_component(stem ${file} NAME_WE)
+      set(check ${CMAKE_BINARY_DIR}/layers/checks/${name}/${stem}.h.cpp)
+      file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${name}/${header}\"\n")
+      list(APPEND header_checks ${check})
+    endif()
+  endforeach()
+
+  add_library(quelbrin_${name} ${L_KIND} ${L_SOURCES} ${header_checks})
   target_include_directories(quelbrin_${name} PUBLIC ${root})
   list(TRANSFORM L_DEPENDS PREPEND quelbrin_)
   target_link_libraries(quelbrin_${name} PUBLIC ${L_DEPENDS} ${L_QT})
