@@ -137,8 +137,8 @@ class DesktopWindowsTest : public QObject {
             case model::StartUp::Centred: {
                 const QPoint inFrame = placed.client - placed.frame.topLeft();
                 const QSize whole = placed.frame.size();
-                return QPoint(desk.x() + (desk.width() - whole.width()) / 2,
-                              desk.y() + (desk.height() - whole.height()) / 2) +
+                return QPoint(desk.x() + int(std::floor((desk.width() - whole.width()) / 2.0)),
+                              desk.y() + int(std::floor((desk.height() - whole.height()) / 2.0))) +
                        inFrame;
             }
             case model::StartUp::SystemDefault:
@@ -324,8 +324,14 @@ class DesktopWindowsTest : public QObject {
             if (!window) QThread::msleep(10);
         }
         QVERIFY2(window, "the program showed no window in 20 s");
+        // This program takes no commands, so it is given time: it must come to rest at its
+        // place within 10 s.
         QString why;
-        const std::optional<Placed> placed = settle(nullptr, window, &why);
+        std::optional<Placed> placed;
+        for (QDeadlineTimer rest(10000); !rest.hasExpired();) {
+            placed = settle(nullptr, window, &why);
+            if (!placed || near(placed->client, *expectedPlace(1, *placed, m_desk))) break;
+        }
         QVERIFY2(placed, qPrintable(why));
         checkPlace(1, *placed, QStringLiteral("in the program"));
         m_x->closeByWindowManager(window);

@@ -1,11 +1,16 @@
 #include "support/screenchild.h"
 
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "model/fonts.h"
 #include "screens/catalogue.h"
@@ -21,6 +26,58 @@ QByteArray windowId(QWidget* w) {
 ScreenChild::ScreenChild()
     : m_registry(m_runtime, screens::screen), m_input(STDIN_FILENO, QSocketNotifier::Read) {
     connect(&m_input, &QSocketNotifier::activated, this, &ScreenChild::readCommands);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    xcb_connection_t* c = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    m_marker = xcb_generate_id(c);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, m_marker, screen->root, -10, -10, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    static const char name[] = "_QUELBRIN_TEST_MARK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    m_markerAtom = atom ? atom->atom : 0;
+    std::free(atom);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+ScreenChild::~ScreenChild() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool ScreenChild::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
+    if ((e->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && e->window == m_marker &&
+        e->atom == m_markerAtom)
+        ++m_seen;
+    return false;
+}
+
+bool ScreenChild::sync() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !m_marker || !m_markerAtom) {  // another window system: Qt's own sync
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    // The X server sends events in order: once Qt has handled the change it is told of now,
+    // it has handled all sent before. The rounds after it run what those events queued.
+    xcb_connection_t* c = x11->connection();
+    const quint32 mark = ++m_marks;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_marker, m_markerAtom, XCB_ATOM_CARDINAL, 32, 1,
+                        &mark);
+    xcb_flush(c);
+    QDeadlineTimer deadline(10000);
+    while (m_seen < mark) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents();
+        if (m_seen < mark) QThread::msleep(1);
+    }
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    return true;
 }
 
 int ScreenChild::run(int argc, char** argv) {
@@ -76,14 +133,7 @@ QByteArray ScreenChild::answer(const QList<QByteArray>& words) {
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
         return "visible " + visible();
     }
-    if (command == "sync") {
-        // Twice: what the window system answers to the first round may start a second.
-        for (int round = 0; round < 2; ++round) {
-            QGuiApplication::sync();
-            QCoreApplication::processEvents();
-        }
-        return "synced";
-    }
+    if (command == "sync") return sync() ? "synced" : "error the X server did not answer";
     if (command == "state") {
         QByteArrayList existing;
         for (int n : m_registry.existing()) existing.append(QByteArray::number(n));
