@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-liberation fonts-lobstertwo fonts-cabinsketch
   clang libclang-rt-14-dev clang-format
   libbenchmark-dev
+  xvfb openbox libxcb1-dev libxcb-xtest0-dev
 )
 
 missing=()

@@ -1,10 +1,8 @@
 #include "widgets/builder.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <algorithm>
 #include <climits>
 
@@ -136,22 +134,16 @@ bool takesFocus(Kind k) {
 }
 
 void place(ScreenWindow* w, const WindowDesc& d) {
-    const QSize client(px(d.clientWidth), px(d.clientHeight));
+    w->resize(px(d.clientWidth), px(d.clientHeight));
     switch (d.startUp) {
         case StartUp::Manual:
             // The client area's corner at the stored place, even partly off the desktop.
-            w->setGeometry(QRect(QPoint(px(d.storedLeft), px(d.storedTop)), client));
+            w->placeClientArea(QPoint(px(d.storedLeft), px(d.storedTop)));
             break;
-        case StartUp::Centred: {
-            const QScreen* screen = QGuiApplication::primaryScreen();
-            const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-            QRect r(QPoint(0, 0), client);
-            r.moveCenter(desk.center());
-            w->setGeometry(r);
+        case StartUp::Centred:
+            w->centreOnDesktop();
             break;
-        }
         case StartUp::SystemDefault:
-            w->resize(client);
             break;
     }
 }

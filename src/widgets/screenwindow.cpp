@@ -2,9 +2,12 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "widgets/pictures.h"
 
@@ -64,12 +67,8 @@ void ScreenWindow::setVisible(bool visible) {
 void ScreenWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_focusWhenHidden) m_focusWhenHidden->setFocus(Qt::OtherFocusReason);
-    if (m_movable) return;
-    // Pin the place once the window system has settled it, so a drag cannot move it.
-    QTimer::singleShot(0, this, [this] {
-        m_pinnedAt = pos();
-        m_pinned = true;
-    });
+    // The native window's events tell when the window system has framed it.
+    if (m_centring && windowHandle()) windowHandle()->installEventFilter(this);
 }
 
 void ScreenWindow::hideEvent(QHideEvent* event) {
@@ -79,11 +78,52 @@ void ScreenWindow::hideEvent(QHideEvent* event) {
     if (QBackingStore* pixels = backingStore(); pixels && !isVisible()) pixels->resize(QSize(1, 1));
 }
 
+void ScreenWindow::placeClientArea(const QPoint& place) {
+    m_place = place;
+    m_placed = true;
+    setGeometry(QRect(place, size()));
+}
+
+void ScreenWindow::centreOnDesktop() {
+    m_centring = true;
+    placeClientArea(centredPlace(QMargins()));
+}
+
+QPoint ScreenWindow::centredPlace(const QMargins& frame) const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect whole(QPoint(0, 0), size().grownBy(frame));
+    whole.moveCenter(desk.center());
+    return whole.topLeft() + QPoint(frame.left(), frame.top());
+}
+
+void ScreenWindow::centreOnceFrameIsKnown() {
+    if (!m_centring || !windowHandle()) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) return;  // not framed yet, or never: the client area stays centred
+    m_centring = false;
+    windowHandle()->removeEventFilter(this);
+    // Placed once the native window has taken the event that told of the frame.
+    QTimer::singleShot(0, this, [this, frame] { placeClientArea(centredPlace(frame)); });
+}
+
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A window manager frames a window before it maps it, so the first expose knows the frame;
+    // one that states the frame later does so by a move or resize.
+    const QEvent::Type t = event->type();
+    QWindow* native = windowHandle();
+    if (watched == native && (t == QEvent::Expose ||
+                              ((t == QEvent::Move || t == QEvent::Resize) && native->isExposed())))
+        centreOnceFrameIsKnown();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ScreenWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (m_movable || !m_pinned || !isVisible() || pos() == m_pinnedAt) return;
+    // The client area is compared, not the frame: a frame arriving around it is no move.
+    if (m_movable || !m_placed || !isVisible() || geometry().topLeft() == m_place) return;
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && pos() != m_pinnedAt) move(m_pinnedAt);
+        if (isVisible() && geometry().topLeft() != m_place) setGeometry(QRect(m_place, size()));
     });
 }
 

@@ -24,6 +24,13 @@ class ScreenWindow : public QWidget {
     bool isMovable() const { return m_movable; }
     void setVisible(bool visible) override;
 
+    // Puts the client area's top-left corner at a place on the desktop; a screen that may not
+    // be moved is held there.
+    void placeClientArea(const QPoint& place);
+    // Centres the window on the desktop: the client area at once, and the whole window, frame
+    // included, once the window system has reported the frame.
+    void centreOnDesktop();
+
   signals:
     void closeBoxUsed();
 
@@ -33,13 +40,18 @@ class ScreenWindow : public QWidget {
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QPoint centredPlace(const QMargins& frame) const;
+    void centreOnceFrameIsKnown();
+
     QPixmap m_backgroundPicture;
     bool m_closeBox;
     bool m_movable;
-    bool m_pinned = false;
-    QPoint m_pinnedAt;
+    bool m_placed = false;    // a place is set, and an unmovable screen is held at it
+    QPoint m_place;           // where the client area's corner belongs
+    bool m_centring = false;  // centred, but the frame is not yet known
     QPointer<QWidget> m_focusWhenHidden;
 };
 

@@ -1,0 +1,148 @@
+#include "support/screenchild.h"
+
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "screens/catalogue.h"
+#include "widgets/fonts.h"
+
+namespace {
+
+QByteArray windowId(QWidget* w) {
+    return w ? QByteArray::number(quint64(w->winId())) : QByteArray("0");
+}
+
+}  // namespace
+
+ScreenChild::ScreenChild()
+    : m_registry(m_runtime, screens::screen), m_input(STDIN_FILENO, QSocketNotifier::Read) {
+    connect(&m_input, &QSocketNotifier::activated, this, &ScreenChild::readCommands);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return;
+    xcb_connection_t* c = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    m_marker = xcb_generate_id(c);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, m_marker, screen->root, -10, -10, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    static const char name[] = "_QUELBRIN_TEST_MARK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    m_markerAtom = atom ? atom->atom : 0;
+    std::free(atom);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+ScreenChild::~ScreenChild() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool ScreenChild::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_property_notify_event_t*>(message);
+    if ((e->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && e->window == m_marker &&
+        e->atom == m_markerAtom)
+        ++m_seen;
+    return false;
+}
+
+bool ScreenChild::sync() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !m_marker || !m_markerAtom) {  // another window system: Qt's own sync
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    // The X server sends events in order: once Qt has handled the change it is told of now,
+    // it has handled all sent before. The rounds after it run what those events queued.
+    xcb_connection_t* c = x11->connection();
+    const quint32 mark = ++m_marks;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_marker, m_markerAtom, XCB_ATOM_CARDINAL, 32, 1,
+                        &mark);
+    xcb_flush(c);
+    QDeadlineTimer deadline(10000);
+    while (m_seen < mark) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents();
+        if (m_seen < mark) QThread::msleep(1);
+    }
+    for (int round = 0; round < 3; ++round) QCoreApplication::processEvents();
+    return true;
+}
+
+int ScreenChild::run(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    widgets::installFontSubstitutes();
+    ScreenChild child;
+    return QApplication::exec();
+}
+
+void ScreenChild::readCommands() {
+    char buffer[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n <= 0) {  // the test has gone
+        QCoreApplication::exit(1);
+        return;
+    }
+    m_pending.append(buffer, n);
+    qsizetype end;
+    while ((end = m_pending.indexOf('\n')) >= 0) {
+        const QByteArray line = m_pending.left(end).trimmed();
+        m_pending.remove(0, end + 1);
+        const QByteArray reply = answer(line.split(' '));
+        std::fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+}
+
+QByteArray ScreenChild::visible() const {
+    for (int n : m_registry.existing())
+        if (m_registry.instance(n)->isVisible())
+            return QByteArray::number(n) + ' ' + windowId(m_registry.instance(n));
+    return "0 0";
+}
+
+QByteArray ScreenChild::answer(const QList<QByteArray>& words) {
+    const QByteArray& command = words.value(0);
+    const int screen = words.value(1).toInt();
+    if (command == "start") {
+        m_registry.start();
+        return "window " + windowId(m_registry.instance(1));
+    }
+    if (command == "show" && screen >= 1 && screen <= description::kScreenCount) {
+        widgets::ScreenWindow* w = m_registry.ensure(screen);
+        m_runtime.show(w);
+        return "window " + windowId(w);
+    }
+    if (command == "click" && m_registry.instance(screen)) {
+        auto* b = qobject_cast<QAbstractButton*>(
+            m_registry.instance(screen)->control(QString::fromLatin1(words.value(2))));
+        if (!b) return "error no such button";
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+        return "visible " + visible();
+    }
+    if (command == "sync") return sync() ? "synced" : "error the X server did not answer";
+    if (command == "state") {
+        QByteArrayList existing;
+        for (int n : m_registry.existing()) existing.append(QByteArray::number(n));
+        return "state ended=" + QByteArray(m_runtime.ended ? "1" : "0") +
+               " existing=" + existing.join(',') + " visible=" + visible().split(' ').first();
+    }
+    if (command == "quit") {
+        QCoreApplication::exit(0);
+        return "bye";
+    }
+    return "error " + words.join(' ');
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QObject>
+#include <QSocketNotifier>
+
+#include "shell/registry.h"
+#include "support/recordingruntime.h"
+
+// The program's screens in a process of their own, on the real window system, driven one
+// command a line on standard input and answering one line each on standard output:
+//   start | show N       shows Form1 by start-up, or screen N as the first window -> "window ID"
+//   click N BUTTON       clicks a button of screen N -> "visible M ID", the one screen shown
+//   sync                 handles everything the X server sent before it -> "synced"
+//   state                -> "state ended=0|1 existing=1,2,... visible=M"
+//   quit                 -> "bye", and the process ends
+class ScreenChild : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+  public:
+    ScreenChild();
+    ~ScreenChild() override;
+
+    // Runs a child: the program's screens on the platform its environment names.
+    static int run(int argc, char** argv);
+
+  private:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    bool sync();
+    void readCommands();
+    QByteArray answer(const QList<QByteArray>& words);
+    QByteArray visible() const;
+
+    RecordingRuntime m_runtime;
+    shell::ScreenRegistry m_registry;
+    QSocketNotifier m_input;
+    QByteArray m_pending;
+    quint32 m_marker = 0;  // an unmapped window of ours whose property changes mark the queue
+    quint32 m_markerAtom = 0;
+    quint32 m_marks = 0;
+    quint32 m_seen = 0;
+};

@@ -1,0 +1,171 @@
+#include "support/xsession.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include "support/xdisplay.h"
+
+namespace {
+
+// The window manager's settings, fixed so that nothing on the machine changes them: no edge
+// resistance, so that a drag moves a window by exactly the distance dragged.
+constexpr char kOpenboxSettings[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <resistance><strength>0</strength><screen_edge_strength>0</screen_edge_strength></resistance>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <theme><titleLayout>NLIMC</titleLayout></theme>
+  <desktops><number>1</number></desktops>
+  <mouse>
+    <dragThreshold>1</dragThreshold>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+      <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+)";
+
+// A process that dies with the test, should the test itself die before it stops it.
+std::unique_ptr<QProcess> makeProcess(const QString& program, const QStringList& arguments) {
+    auto p = std::make_unique<QProcess>();
+    p->setProgram(program);
+    p->setArguments(arguments);
+    p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    return p;
+}
+
+// Starts a process; false, saying which package provides it, when it cannot be run.
+bool started(QProcess& p, const char* package, QString* error) {
+    p.start();
+    if (p.waitForStarted(10000)) return true;
+    *error = QStringLiteral(
+                 "%1 could not be started (%2); scripts/install-deps.sh installs it "
+                 "(package %3)")
+                 .arg(p.program(), p.errorString(), QString::fromLatin1(package));
+    return false;
+}
+
+void stopProcess(std::unique_ptr<QProcess>& p) {
+    if (!p) return;
+    if (p->state() != QProcess::NotRunning) {
+        p->terminate();  // SIGTERM to its process id
+        if (!p->waitForFinished(3000)) {
+            p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+    p.reset();
+}
+
+// The end of a log, for a message saying why a program did not come up.
+QString lastLines(const QString& log) {
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    return QString::fromLocal8Bit(lines.mid(qMax(0, int(lines.size()) - 5)).join('\n'));
+}
+
+}  // namespace
+
+XSession::~XSession() {
+    stop();
+}
+
+void XSession::stop() {
+    stopProcess(m_windowManager);
+    stopProcess(m_server);
+}
+
+QProcessEnvironment XSession::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("SESSION_MANAGER"));
+    return env;
+}
+
+bool XSession::start(QString* error, bool windowManager) {
+    if (!m_home.isValid()) {
+        *error = QStringLiteral("no temporary folder for the X session");
+        return false;
+    }
+    QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return startServer(error) && (!windowManager || startWindowManager(error));
+}
+
+bool XSession::startServer(QString* error) {
+    // -displayfd 1: the server picks a free display and writes its number once it accepts
+    // connections.
+    m_server = makeProcess(
+        QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+         QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    m_server->setStandardErrorFile(m_home.filePath(QStringLiteral("xvfb.log")));
+    if (!started(*m_server, "xvfb", error)) return false;
+    QByteArray number;
+    QDeadlineTimer deadline(20000);
+    while (!number.contains('\n') && !deadline.hasExpired() &&
+           m_server->state() == QProcess::Running) {
+        m_server->waitForReadyRead(200);
+        number += m_server->readAllStandardOutput();
+    }
+    if (!number.contains('\n')) {
+        *error = m_server->state() == QProcess::Running
+                     ? QStringLiteral("Xvfb did not report a display within 20 s")
+                     : QStringLiteral("Xvfb ended before it reported a display: ") +
+                           lastLines(m_home.filePath(QStringLiteral("xvfb.log")));
+        return false;
+    }
+    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    return true;
+}
+
+bool XSession::startWindowManager(QString* error) {
+    QDir(m_home.path()).mkpath(QStringLiteral("config"));
+    QDir(m_home.path()).mkpath(QStringLiteral("cache"));
+    const QString settings = m_home.filePath(QStringLiteral("openbox.xml"));
+    QFile file(settings);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kOpenboxSettings) < 0) {
+        *error = QStringLiteral("cannot write the window manager's settings");
+        return false;
+    }
+    file.close();
+    m_windowManager =
+        makeProcess(QStringLiteral("openbox"), {QStringLiteral("--config-file"), settings});
+    m_windowManager->setProcessEnvironment(environment());
+    m_windowManager->setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager->setStandardErrorFile(m_home.filePath(QStringLiteral("openbox.log")));
+    if (!started(*m_windowManager, "openbox", error)) return false;
+    XDisplay x(m_display);
+    if (!x.isConnected()) {
+        *error = QStringLiteral("cannot connect to the Xvfb display %1").arg(m_display);
+        return false;
+    }
+    QDeadlineTimer deadline(20000);
+    while (!x.windowManagerRunning()) {
+        if (deadline.hasExpired() || m_windowManager->state() != QProcess::Running) {
+            *error = QStringLiteral("openbox did not take over the display within 20 s: %1")
+                         .arg(lastLines(m_home.filePath(QStringLiteral("openbox.log"))));
+            return false;
+        }
+        QThread::msleep(10);
+    }
+    // It announces itself before it has stated all it supports; once it answers a request,
+    // its start is over and a program asking about it now gets the whole answer.
+    if (!x.windowManagerSync(20000)) {
+        *error = QStringLiteral("openbox did not answer within 20 s");
+        return false;
+    }
+    return true;
+}
