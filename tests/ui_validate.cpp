@@ -93,6 +93,8 @@ class ValidateTest : public QObject {
         row("action names a label",
             "Form9: una acción es del botón Label1, que la pantalla no tiene.",
             [](Screen& s) { s.actions[2] = navigate("Label1", 2); });
+        row("button with two actions", "Form9: Command2 tiene más de una acción.",
+            [](Screen& s) { s.actions.push_back(navigate("Command2", 2)); });
         row("navigation to no screen", "Form9: Command3 lleva a la pantalla 16, que no existe.",
             [](Screen& s) { s.actions[2] = navigate("Command3", 16); });
         row("formula input not a field",

@@ -91,11 +91,15 @@ void checkActions(const Screen& screen, QStringList& faults) {
         if (c.kind == Kind::Button) buttons << c.name;
         if (c.kind == Kind::InputField) fields << c.name;
     }
+    QHash<QString, int> bound;
     for (const Action& action : screen.actions) {
         const QString& button = buttonOf(action);
         if (!buttons.contains(button))
             faults.append(QStringLiteral("una acción es del botón %1, que la pantalla no tiene.")
                               .arg(button));
+        // Each action is connected to its button's click: two would both run on one click.
+        if (++bound[button] == 2)
+            faults.append(QStringLiteral("%1 tiene más de una acción.").arg(button));
         if (const auto* n = std::get_if<Navigate>(&action);
             n && (n->target < 1 || n->target > kScreenCount))
             faults.append(QStringLiteral("%1 lleva a la pantalla %2, que no existe.")
