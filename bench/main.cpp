@@ -213,7 +213,7 @@ std::vector<Row> measure(const Counts& c) {
     std::vector<Row> formulas;
     for (int n = 1; n <= description::kScreenCount; ++n)
         for (const engine::Formula& f : formulasOf(n)) {
-            Row row{u"Formula Form%1 %2: %3"_s.arg(n).arg(f.button, f.expression->text()),
+            Row row{u"Formula Form%1 %2: %3"_s.arg(n).arg(f.button, f.text),
                     u"ms"_s,
                     {},
                     formulaMinimal,

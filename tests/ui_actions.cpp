@@ -7,11 +7,9 @@
 #include <QTimer>
 
 #include "runtime/qtruntime.h"
-#include "shell/registry.h"
 #include "support/cases.h"
+#include "support/driver.h"
 #include "support/expect.h"
-#include "support/notation.h"
-#include "support/recordingruntime.h"
 #include "support/testmain.h"
 
 using namespace description;
@@ -39,28 +37,6 @@ description::Screen calculator(int) {
     };
     return {{window, std::move(controls)}, std::move(actions)};
 }
-
-struct Fixture {
-    explicit Fixture(runtime::Runtime& runtime) : registry(runtime, calculator) {
-        registry.start();
-        screen = registry.instance(1);
-    }
-    void click(const char* name) {
-        auto* b = screen->findChild<QPushButton*>(QString::fromLatin1(name));
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-    }
-    // Types the keys as they stand; a figure written with a decimal point in the user's notation.
-    void type(const char* name, const QString& text) {
-        QLineEdit* f = screen->field(QString::fromLatin1(name));
-        QTest::mouseClick(f, Qt::LeftButton);
-        f->end(false);
-        QTest::keyClicks(f, userNotation(text));
-    }
-    QString text(const char* name) { return screen->field(QString::fromLatin1(name))->text(); }
-    QString where(const char* button) { return clickOn(screen, QString::fromLatin1(button)); }
-    shell::ScreenRegistry registry;
-    widgets::ScreenWindow* screen;
-};
 
 // The decimal separator of the language the environment names (LC_ALL, then LC_NUMERIC, then
 // LANG, as Qt reads them), for the languages the tests are run in; empty for any other.
@@ -108,82 +84,79 @@ class ActionsTest : public QObject {
     }
 
     void formulaClickShowsOneResultAndChangesNothing() {
-        RecordingRuntime rt;
-        Fixture f(rt);
-        f.type("Text1", "250");
-        f.type("Text2", "400");
-        f.click("Command1");
-        expectEvents(rt.take(), {Expect::result("0.625")}, f.where("Command1"));
-        QCOMPARE(f.text("Text1"), QStringLiteral("250"));
-        QCOMPARE(f.text("Text2"), QStringLiteral("400"));
+        Driver d(calculator);
+        d.type(1, "Text1", "250");
+        d.type(1, "Text2", "400");
+        d.click(1, "Command1");
+        expectEvents(d.runtime.take(), {Expect::result("0.625")}, clickOn(d.screen(1), "Command1"));
+        QCOMPARE(d.text(1, "Text1"), QStringLiteral("250"));
+        QCOMPARE(d.text(1, "Text2"), QStringLiteral("400"));
     }
 
     void failureIsReportedOnceAndTheProgramGoesOn() {
-        RecordingRuntime rt;
-        Fixture f(rt);
-        f.click("Command1");  // both fields empty: still one report
-        expectEvents(rt.take(), {Expect::typeMismatch()}, f.where("Command1"));
-        f.type("Text1", "5");
-        f.type("Text2", "0");
-        f.click("Command1");
-        expectEvents(rt.take(), {Expect::divisionByZero()}, f.where("Command1"));
-        QVERIFY(!rt.ended);
-        QCOMPARE(f.text("Text1"), QStringLiteral("5"));  // typed figures survive the report
-        QVERIFY(f.screen->isVisible());
-        f.type("Text2", "2");
-        f.click("Command2");  // "0" then "2" reads 2
-        expectEvents(rt.take(), {Expect::result("60%")}, f.where("Command2"));
+        Driver d(calculator);
+        d.click(1, "Command1");  // both fields empty: still one report
+        expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(d.screen(1), "Command1"));
+        d.type(1, "Text1", "5");
+        d.type(1, "Text2", "0");
+        d.click(1, "Command1");
+        expectEvents(d.runtime.take(), {Expect::divisionByZero()},
+                     clickOn(d.screen(1), "Command1"));
+        QVERIFY(!d.runtime.ended);
+        QCOMPARE(d.text(1, "Text1"), QStringLiteral("5"));  // typed figures survive the report
+        QVERIFY(d.screen(1)->isVisible());
+        d.type(1, "Text2", "2");
+        d.click(1, "Command2");  // "0" then "2" reads 2
+        expectEvents(d.runtime.take(), {Expect::result("60%")}, clickOn(d.screen(1), "Command2"));
     }
 
     void clearLeavesOneBlankAndFiguresTypedAfterItRead() {
-        RecordingRuntime rt;
-        Fixture f(rt);
-        f.type("Text1", "200");
-        f.type("Text2", "150");
-        f.click("Command3");
-        QCOMPARE(f.text("Text1"), QStringLiteral(" "));
-        QCOMPARE(f.text("Text2"), QStringLiteral(" "));
-        QVERIFY(rt.events.isEmpty());
-        f.click("Command2");
-        expectEvents(rt.take(), {Expect::typeMismatch()}, f.where("Command2"));
-        f.type("Text1", "500");  // joins the blank
-        f.type("Text2", "125");
-        QCOMPARE(f.text("Text1"), QStringLiteral(" 500"));
-        f.click("Command1");
-        expectEvents(rt.take(), {Expect::result("4")}, f.where("Command1"));
+        Driver d(calculator);
+        d.type(1, "Text1", "200");
+        d.type(1, "Text2", "150");
+        d.click(1, "Command3");
+        QCOMPARE(d.text(1, "Text1"), QStringLiteral(" "));
+        QCOMPARE(d.text(1, "Text2"), QStringLiteral(" "));
+        QVERIFY(d.runtime.events.isEmpty());
+        d.click(1, "Command2");
+        expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(d.screen(1), "Command2"));
+        d.type(1, "Text1", "500");  // joins the blank
+        d.type(1, "Text2", "125");
+        QCOMPARE(d.text(1, "Text1"), QStringLiteral(" 500"));
+        d.click(1, "Command1");
+        expectEvents(d.runtime.take(), {Expect::result("4")}, clickOn(d.screen(1), "Command1"));
     }
 
     // A figure typed with the user's separator reads, the result shows it, and the other
     // separator is no number.
     void userDecimalSeparatorIsReadAndShown() {
-        RecordingRuntime rt;
-        Fixture f(rt);
-        f.type("Text1", "10");
-        f.type("Text2", "4");
-        f.click("Command1");
-        expectEvents(rt.take(), {Expect::result("2.5")}, f.where("Command1"));
-        f.screen->field("Text2")->clear();
-        f.type("Text2", "2.5");
-        QCOMPARE(f.text("Text2"), QStringLiteral("2") + QLocale().decimalPoint() + u'5');
-        f.click("Command1");
-        expectEvents(rt.take(), {Expect::result("4")}, f.where("Command1"));
-        f.screen->field("Text2")->clear();
+        Driver d(calculator);
+        d.type(1, "Text1", "10");
+        d.type(1, "Text2", "4");
+        d.click(1, "Command1");
+        expectEvents(d.runtime.take(), {Expect::result("2.5")}, clickOn(d.screen(1), "Command1"));
+        d.field(1, "Text2")->clear();
+        d.type(1, "Text2", "2.5");
+        QCOMPARE(d.text(1, "Text2"), QStringLiteral("2") + QLocale().decimalPoint() + u'5');
+        d.click(1, "Command1");
+        expectEvents(d.runtime.take(), {Expect::result("4")}, clickOn(d.screen(1), "Command1"));
+        d.field(1, "Text2")->clear();
         const QChar other = QLocale().decimalPoint() == u"," ? u'.' : u',';
-        QTest::keyClicks(f.screen->field("Text2"), QStringLiteral("2") + other + u'5');
-        f.click("Command1");
-        expectEvents(rt.take(), {Expect::typeMismatch()}, f.where("Command1"));
+        QTest::keyClicks(d.field(1, "Text2"), QStringLiteral("2") + other + u'5');
+        d.click(1, "Command1");
+        expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(d.screen(1), "Command1"));
     }
 
     // The real boxes: modal, captioned Quelbrin, OK only; dismissed with a click on OK.
     void realMessageBoxesAreShownAndDismissed() {
         runtime::QtRuntime rt;
-        Fixture f(rt);
-        f.type("Text1", "1");
-        f.type("Text2", "3");
+        Driver d(rt, calculator);
+        d.type(1, "Text1", "1");
+        d.type(1, "Text2", "3");
         BoxWatcher boxes(this);
-        f.click("Command1");
-        f.screen->field("Text2")->setText("0");
-        f.click("Command1");
+        d.click(1, "Command1");
+        d.field(1, "Text2")->setText("0");
+        d.click(1, "Command1");
         boxes.poll.stop();
         QCOMPARE(boxes.seen.size(), 4);
         QCOMPARE(boxes.seen[0], QStringLiteral("Quelbrin"));
@@ -191,7 +164,7 @@ class ActionsTest : public QObject {
         QCOMPARE(boxes.icons[0], QMessageBox::NoIcon);
         QCOMPARE(boxes.seen[2], QStringLiteral("Quelbrin"));
         QCOMPARE(boxes.seen[3], engine::failureMessage(engine::FailureKind::DivisionByZero));
-        QVERIFY(f.screen->isVisible());
+        QVERIFY(d.screen(1)->isVisible());
     }
 
     // The three failure reports as the user reads them, word for word.
@@ -219,11 +192,11 @@ class ActionsTest : public QObject {
         QFETCH(QString, divisor);
         QFETCH(QString, report);
         runtime::QtRuntime rt;
-        Fixture f(rt);
-        f.type("Text1", dividend);
-        f.type("Text2", divisor);
+        Driver d(rt, calculator);
+        d.type(1, "Text1", dividend);
+        d.type(1, "Text2", divisor);
         BoxWatcher boxes(this);
-        f.click("Command1");
+        d.click(1, "Command1");
         boxes.poll.stop();
         QCOMPARE(boxes.seen, (QStringList{QStringLiteral("Quelbrin"), report}));
         QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});

@@ -40,13 +40,16 @@ struct Reference {
     void renewed() const { qInfo("%s: new reference %s", qPrintable(screen), qPrintable(shown())); }
 };
 
-// The screen freshly built and shown as the program shows it, its window active.
+// The screen freshly built and shown as the program shows it, its window active. A faulty
+// description fails the row with the registry's report.
 struct OpenScreen {
     RecordingRuntime runtime;
     shell::ScreenRegistry registry{runtime, screens::screen};
     widgets::ScreenWindow* window;
     QRect asked;  // the client area where the program put it, before the window system moved it
-    explicit OpenScreen(int number) : window(registry.ensure(number)), asked(window->geometry()) {
+    explicit OpenScreen(int number) : window(registry.ensure(number)) {
+        QVERIFY2(window, qPrintable(describe(runtime.take())));
+        asked = window->geometry();
         runtime.show(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(activated(window));

@@ -47,7 +47,6 @@ class ScreensTest : public QObject {
         const engine::ClearList* clear = nullptr;
         for (const auto& a : screen.actions) {
             const QString& b = description::buttonOf(a);
-            QVERIFY2(!bound.contains(b), qPrintable(b + " has two actions"));
             bound << b;
             if (const auto* f = as<engine::Formula>(a))
                 for (const QString& in : f->inputs) read << in;

@@ -1,13 +1,11 @@
 // The one check of a screen's description: each kind of fault it finds, told in its own
 // sentence, and what the registry does with a faulty screen when a click asks for it.
-#include <QAbstractButton>
 #include <QTest>
 #include <functional>
 
 #include "description/validate.h"
 #include "screens/catalogue.h"
-#include "shell/registry.h"
-#include "support/recordingruntime.h"
+#include "support/driver.h"
 #include "support/testmain.h"
 
 using namespace description;
@@ -59,20 +57,6 @@ struct FaultyCatalogue {
     }
 };
 
-void click(widgets::ScreenWindow* screen, const char* name) {
-    auto* b = qobject_cast<QAbstractButton*>(screen->control(QString::fromLatin1(name)));
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-}
-
-// The numbers of the screens that are visible.
-QList<int> visible(const shell::ScreenRegistry& registry) {
-    QList<int> shown;
-    for (int n : registry.existing())
-        if (registry.instance(n)->isVisible()) shown << n;
-    return shown;
-}
-
 using Event = RecordingRuntime::Event;
 
 }  // namespace
@@ -93,6 +77,8 @@ class ValidateTest : public QObject {
         row("action names a label",
             "Form9: una acción es del botón Label1, que la pantalla no tiene.",
             [](Screen& s) { s.actions[2] = navigate("Label1", 2); });
+        row("button with two actions", "Form9: Command2 tiene más de una acción.",
+            [](Screen& s) { s.actions.push_back(navigate("Command2", 2)); });
         row("navigation to no screen", "Form9: Command3 lleva a la pantalla 16, que no existe.",
             [](Screen& s) { s.actions[2] = navigate("Command3", 16); });
         row("formula input not a field",
@@ -146,55 +132,52 @@ class ValidateTest : public QObject {
         // The index names a button it lacks; ENTER on the welcome screen asks for it.
         FaultyCatalogue catalogue{2,
                                   [](Screen& s) { s.actions.push_back(navigate("Command99", 1)); }};
-        RecordingRuntime rt;
-        shell::ScreenRegistry registry(rt, std::ref(catalogue));
-        QVERIFY(registry.start());
-        widgets::ScreenWindow* welcome = registry.instance(1);
-        QList<int> shownWhileBoxIsUp;
-        rt.whileBoxIsUp = [&] { shownWhileBoxIsUp = visible(registry); };
+        Driver d(std::ref(catalogue));
+        QVERIFY(d.started());
+        int shownWhileBoxIsUp = 0;  // the one visible screen, 0 for none or several
+        d.runtime.whileBoxIsUp = [&] { shownWhileBoxIsUp = d.visibleScreen(); };
 
-        click(welcome, "Command1");
-        const QVector<Event> events = rt.take();
+        d.click(1, "Command1");
+        const QVector<Event> events = d.runtime.take();
         QCOMPARE(events.size(), 1);  // the report alone: not the resolution notice before it
         QCOMPARE(events[0].kind, Event::Kind::Message);
         QCOMPARE(events[0].text,
                  QStringLiteral("No se puede abrir esta pantalla porque su descripción tiene "
                                 "fallos.\n\nPara el profesor:\n• Form2: una acción es del botón "
                                 "Command99, que la pantalla no tiene."));
-        QCOMPARE(shownWhileBoxIsUp, QList<int>{1});
-        QCOMPARE(registry.instance(2), nullptr);
-        QCOMPARE(visible(registry), QList<int>{1});
-        QVERIFY(!rt.ended);
+        QCOMPARE(shownWhileBoxIsUp, 1);
+        QCOMPARE(d.screen(2), nullptr);
+        QCOMPARE(d.visibleScreen(), 1);
+        QVERIFY(!d.runtime.ended);
 
         // Told once: a second click does nothing, and the description is not fetched again.
-        click(welcome, "Command1");
-        QVERIFY(rt.take().isEmpty());
-        QCOMPARE(registry.instance(2), nullptr);
-        QCOMPARE(visible(registry), QList<int>{1});
+        d.click(1, "Command1");
+        QVERIFY(d.runtime.take().isEmpty());
+        QCOMPARE(d.screen(2), nullptr);
+        QCOMPARE(d.visibleScreen(), 1);
         QCOMPARE(catalogue.asked, 1);
 
         // The program goes on: Credits and Home still work.
-        click(welcome, "Command3");
-        QCOMPARE(visible(registry), QList<int>{15});
-        click(registry.instance(15), "Command1");
-        QCOMPARE(visible(registry), QList<int>{1});
-        QVERIFY(rt.take().isEmpty());
+        d.click(1, "Command3");
+        QCOMPARE(d.visibleScreen(), 15);
+        d.click(15, "Command1");
+        QCOMPARE(d.visibleScreen(), 1);
+        QVERIFY(d.runtime.take().isEmpty());
     }
 
     void aFaultyWelcomeScreenIsReportedAndNothingIsShown() {
         FaultyCatalogue catalogue{
             1, [](Screen& s) { s.desc.controls.back().picture = QStringLiteral("nowhere.jpg"); }};
-        RecordingRuntime rt;
-        shell::ScreenRegistry registry(rt, std::ref(catalogue));
-        QVERIFY(!registry.start());
-        const QVector<Event> events = rt.take();
+        Driver d(std::ref(catalogue));
+        QVERIFY(!d.started());
+        const QVector<Event> events = d.runtime.take();
         QCOMPARE(events.size(), 1);
         QCOMPARE(events[0].kind, Event::Kind::Message);
         QCOMPARE(events[0].text,
                  QStringLiteral("No se puede abrir esta pantalla porque su descripción tiene "
                                 "fallos.\n\nPara el profesor:\n• Form1: la imagen «nowhere.jpg» "
                                 "de Image1 no existe."));
-        QVERIFY(registry.existing().empty());
+        QVERIFY(d.registry().existing().empty());
         for (const QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
     }
 };

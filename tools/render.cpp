@@ -2,11 +2,21 @@
 #include <QApplication>
 #include <QTest>
 
-#include "description/validate.h"
 #include "runtime/qtruntime.h"
 #include "screens/catalogue.h"
 #include "shell/registry.h"
 #include "widgets/fonts.h"
+
+namespace {
+
+// Offscreen, a message box would wait unseen: its text (a faulty screen's report) goes to the
+// terminal instead.
+class TerminalRuntime : public runtime::QtRuntime {
+  public:
+    void messageBox(const QString& prompt) override { qCritical("%s", qPrintable(prompt)); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,14 +26,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     widgets::installFontSubstitutes();
-    runtime::QtRuntime runtime;
+    TerminalRuntime runtime;
     shell::ScreenRegistry registry(runtime, screens::screen);
     const int number = QString::fromLatin1(argv[1]).toInt();
-    // A faulty screen is told here: offscreen, its message box would wait unseen.
-    const QStringList faults = description::validate(screens::screen(number));
-    for (const QString& fault : faults) qCritical("%s", qPrintable(fault));
-    if (!faults.isEmpty()) return 1;
     QWidget* w = registry.ensure(number);
+    if (!w) return 1;
     w->show();
     if (!QTest::qWaitForWindowExposed(w)) qWarning("the window was never exposed");
     return w->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;

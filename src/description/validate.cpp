@@ -1,21 +1,25 @@
 #include "description/validate.h"
 
 #include <QFile>
-#include <QHash>
 #include <QSet>
-#include <map>
+#include <set>
 
 #include "description/assets.h"
+#include "engine/repeats.h"
 
 namespace description {
 
 namespace {
 
+using engine::Coming;
+
 void checkNames(const ScreenDesc& desc, QStringList& faults) {
-    QHash<QString, int> seen;
-    for (const ControlDesc& c : desc.controls)
-        if (++seen[c.name] == 2)
-            faults.append(QStringLiteral("hay más de un control llamado %1.").arg(c.name));
+    engine::forEachComing(
+        desc.controls, &ControlDesc::name,
+        [&](const ControlDesc& c, Coming coming, const ControlDesc&) {
+            if (coming == Coming::Second)
+                faults.append(QStringLiteral("hay más de un control llamado %1.").arg(c.name));
+        });
 }
 
 void checkPicture(const QString& name, const QString& where, QStringList& faults) {
@@ -38,23 +42,27 @@ void checkPictures(const ScreenDesc& desc, QStringList& faults) {
 
 void checkFocus(const ScreenDesc& desc, QStringList& faults) {
     // Every control but an image holds a focus index, labels included; they run 0, 1, 2, ...
-    std::map<int, QString> holder;
-    for (const ControlDesc& c : desc.controls) {
-        if (c.kind == Kind::Image) continue;
-        if (c.focusIndex < 0) {
-            faults.append(QStringLiteral("%1 no tiene índice de foco.").arg(c.name));
-        } else if (const auto it = holder.find(c.focusIndex); it != holder.end()) {
-            faults.append(QStringLiteral("%1 tiene el índice de foco %2, que ya tiene %3.")
-                              .arg(c.name)
-                              .arg(c.focusIndex)
-                              .arg(it->second));
-        } else {
-            holder.emplace(c.focusIndex, c.name);
-        }
-    }
-    const int highest = holder.empty() ? -1 : holder.rbegin()->first;
+    // Images and controls without one share the key -1: they are told apart before the comings.
+    std::set<int> held;
+    const auto index = [](const ControlDesc& c) {
+        return c.kind == Kind::Image ? -1 : c.focusIndex;
+    };
+    engine::forEachComing(
+        desc.controls, index, [&](const ControlDesc& c, Coming coming, const ControlDesc& first) {
+            if (c.kind == Kind::Image) return;
+            if (c.focusIndex < 0)
+                faults.append(QStringLiteral("%1 no tiene índice de foco.").arg(c.name));
+            else if (coming == Coming::First)
+                held.insert(c.focusIndex);
+            else
+                faults.append(QStringLiteral("%1 tiene el índice de foco %2, que ya tiene %3.")
+                                  .arg(c.name)
+                                  .arg(c.focusIndex)
+                                  .arg(first.name));
+        });
+    const int highest = held.empty() ? -1 : *held.rbegin();
     for (int i = 0; i < highest; ++i)
-        if (!holder.count(i))
+        if (!held.count(i))
             faults.append(QStringLiteral("ningún control tiene el índice de foco %1, aunque los "
                                          "índices llegan a %2.")
                               .arg(i)
@@ -62,27 +70,26 @@ void checkFocus(const ScreenDesc& desc, QStringList& faults) {
 }
 
 void checkFormula(const engine::Formula& f, const QSet<QString>& fields, QStringList& faults) {
-    QSet<QString> told;
-    for (const QString& input : f.inputs)
-        if (!fields.contains(input) && !told.contains(input)) {
-            told << input;
-            faults.append(
-                QStringLiteral("la fórmula de %1 lee %2, que no es un campo de la pantalla.")
-                    .arg(f.button, input));
-        }
+    engine::forEachComing(f.inputs, std::identity{},
+                          [&](const QString& input, Coming coming, const QString&) {
+                              if (coming == Coming::First && !fields.contains(input))
+                                  faults.append(QStringLiteral("la fórmula de %1 lee %2, que no "
+                                                               "es un campo de la pantalla.")
+                                                    .arg(f.button, input));
+                          });
     faults << engine::formulaFaults(f);
 }
 
 void checkClear(const engine::ClearList& list, const QSet<QString>& fields, QStringList& faults) {
-    QHash<QString, int> seen;
-    for (const QString& field : list.fields) {
-        const int times = ++seen[field];
-        if (times == 1 && !fields.contains(field))
-            faults.append(QStringLiteral("%1 borra %2, que no es un campo de la pantalla.")
-                              .arg(list.button, field));
-        if (times == 2)
-            faults.append(QStringLiteral("%1 borra %2 más de una vez.").arg(list.button, field));
-    }
+    engine::forEachComing(
+        list.fields, std::identity{}, [&](const QString& field, Coming coming, const QString&) {
+            if (coming == Coming::First && !fields.contains(field))
+                faults.append(QStringLiteral("%1 borra %2, que no es un campo de la pantalla.")
+                                  .arg(list.button, field));
+            if (coming == Coming::Second)
+                faults.append(
+                    QStringLiteral("%1 borra %2 más de una vez.").arg(list.button, field));
+        });
 }
 
 void checkActions(const Screen& screen, QStringList& faults) {
@@ -91,19 +98,26 @@ void checkActions(const Screen& screen, QStringList& faults) {
         if (c.kind == Kind::Button) buttons << c.name;
         if (c.kind == Kind::InputField) fields << c.name;
     }
-    for (const Action& action : screen.actions) {
-        const QString& button = buttonOf(action);
-        if (!buttons.contains(button))
-            faults.append(QStringLiteral("una acción es del botón %1, que la pantalla no tiene.")
-                              .arg(button));
-        if (const auto* n = std::get_if<Navigate>(&action);
-            n && (n->target < 1 || n->target > kScreenCount))
-            faults.append(QStringLiteral("%1 lleva a la pantalla %2, que no existe.")
-                              .arg(button)
-                              .arg(n->target));
-        if (const auto* f = std::get_if<engine::Formula>(&action)) checkFormula(*f, fields, faults);
-        if (const auto* c = std::get_if<engine::ClearList>(&action)) checkClear(*c, fields, faults);
-    }
+    engine::forEachComing(
+        screen.actions, buttonOf, [&](const Action& action, Coming coming, const Action&) {
+            const QString& button = buttonOf(action);
+            if (!buttons.contains(button))
+                faults.append(
+                    QStringLiteral("una acción es del botón %1, que la pantalla no tiene.")
+                        .arg(button));
+            // Each action is connected to its button's click: two would both run on one click.
+            if (coming == Coming::Second)
+                faults.append(QStringLiteral("%1 tiene más de una acción.").arg(button));
+            if (const auto* n = std::get_if<Navigate>(&action);
+                n && (n->target < 1 || n->target > kScreenCount))
+                faults.append(QStringLiteral("%1 lleva a la pantalla %2, que no existe.")
+                                  .arg(button)
+                                  .arg(n->target));
+            if (const auto* f = std::get_if<engine::Formula>(&action))
+                checkFormula(*f, fields, faults);
+            if (const auto* c = std::get_if<engine::ClearList>(&action))
+                checkClear(*c, fields, faults);
+        });
 }
 
 }  // namespace

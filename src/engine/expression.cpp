@@ -163,14 +163,13 @@ void collect(const Node& n, QStringList& names) {
 
 }  // namespace
 
-Expression::Expression(const QString& text, std::unique_ptr<Node> root)
-    : m_text(text), m_root(std::move(root)) {}
+Expression::Expression(std::unique_ptr<Node> root) : m_root(std::move(root)) {}
 
 Expression::Parsed Expression::parse(const QString& text) {
     Parser parser(text);
     std::unique_ptr<Node> root = parser.parse();
     if (!root) return {nullptr, parser.fault()};
-    return {std::shared_ptr<const Expression>(new Expression(text, std::move(root))), {}};
+    return {std::shared_ptr<const Expression>(new Expression(std::move(root))), {}};
 }
 
 Expression::~Expression() = default;

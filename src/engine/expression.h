@@ -31,14 +31,12 @@ class Expression {
 
     // The field names in the order the expression first names them.
     QStringList names() const;
-    const QString& text() const { return m_text; }
 
     struct Node;
 
   private:
-    Expression(const QString& text, std::unique_ptr<Node> root);
+    explicit Expression(std::unique_ptr<Node> root);
 
-    QString m_text;
     std::unique_ptr<Node> m_root;
 };
 

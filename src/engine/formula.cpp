@@ -1,5 +1,7 @@
 #include "engine/formula.h"
 
+#include "engine/repeats.h"
+
 namespace engine {
 
 namespace {
@@ -33,20 +35,17 @@ QStringList formulaFaults(const Formula& formula) {
     // A formula reads exactly the fields its expression names, each once.
     QStringList faults;
     const QStringList named = formula.expression->names();
-    QStringList read;
-    for (const QString& input : formula.inputs) {
-        if (read.contains(input)) {
-            if (read.count(input) == 1)  // once, however often it is read again
+    forEachComing(
+        formula.inputs, std::identity{}, [&](const QString& input, Coming coming, const QString&) {
+            if (coming == Coming::Second)
                 faults << QStringLiteral("la fórmula de %1 lee %2 más de una vez.")
                               .arg(formula.button, input);
-        } else if (!named.contains(input)) {
-            faults << QStringLiteral("la fórmula de %1 lee %2, que su expresión no nombra.")
-                          .arg(formula.button, input);
-        }
-        read << input;
-    }
+            else if (coming == Coming::First && !named.contains(input))
+                faults << QStringLiteral("la fórmula de %1 lee %2, que su expresión no nombra.")
+                              .arg(formula.button, input);
+        });
     for (const QString& name : named)
-        if (!read.contains(name))
+        if (!formula.inputs.contains(name))
             faults << QStringLiteral("la expresión «%1» de %2 nombra %3, que la fórmula no lee.")
                           .arg(formula.text, formula.button, name);
     return faults;

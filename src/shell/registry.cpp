@@ -45,17 +45,21 @@ std::vector<int> ScreenRegistry::existing() const {
 }
 
 const Screen* ScreenRegistry::whole(int number) {
-    const size_t i = number - 1;
-    if (!m_checked.at(i)) {
-        m_checked[i] = true;
+    using State = Known::State;
+    Known& known = m_known.at(number - 1);
+    if (known.state == State::Unchecked) {
+        // Faulty until found whole: a click while the report is up asks for it no second time.
+        known.state = State::Faulty;
         Screen screen = m_catalogue(number);
         const QStringList faults = validate(screen);
-        if (faults.isEmpty())
-            m_whole[i] = std::move(screen);
-        else
+        if (faults.isEmpty()) {
+            known.screen = std::move(screen);
+            known.state = State::Whole;
+        } else {
             m_runtime.messageBox(faultyScreenNotice(faults));
+        }
     }
-    return m_whole[i] ? &*m_whole[i] : nullptr;
+    return known.state == State::Whole ? &known.screen : nullptr;
 }
 
 widgets::ScreenWindow* ScreenRegistry::ensure(int number) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "description/screen.h"
 #include "runtime/runtime.h"
@@ -48,11 +47,16 @@ class ScreenRegistry : public QObject {
     void clear(int screen, const engine::ClearList& list);
     void closeBoxUsed(int screen);
 
+    // What is known of a screen's description: not fetched yet, faulty, or whole.
+    struct Known {
+        enum class State { Unchecked, Faulty, Whole } state = State::Unchecked;
+        description::Screen screen;  // held once whole
+    };
+
     runtime::Runtime& m_runtime;
     Catalogue m_catalogue;
     std::array<std::unique_ptr<widgets::ScreenWindow>, description::kScreenCount> m_slots;
-    std::array<bool, description::kScreenCount> m_checked{};
-    std::array<std::optional<description::Screen>, description::kScreenCount> m_whole;
+    std::array<Known, description::kScreenCount> m_known;
 };
 
 }  // namespace shell

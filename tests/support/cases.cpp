@@ -148,6 +148,8 @@ QStringList LoggingRuntime::reads() const {
 
 LoggedScreen::LoggedScreen(int number)
     : registry(runtime, screens::screen), window(registry.ensure(number)) {
+    if (!window)
+        qFatal("Form%d cannot be opened: %s", number, qPrintable(describe(runtime.take())));
     runtime.show(window);
 }
 

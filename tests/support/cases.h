@@ -68,7 +68,8 @@ class LoggingRuntime : public RecordingRuntime {
     QStringList reads() const;
 };
 
-// One screen opened straight from its description over the logging runtime.
+// One screen opened straight from its description over the logging runtime; a faulty description
+// stops the suite with the registry's report.
 struct LoggedScreen {
     LoggingRuntime runtime;
     shell::ScreenRegistry registry;

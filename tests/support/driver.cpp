@@ -4,12 +4,13 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "screens/catalogue.h"
 #include "support/notation.h"
 
-Driver::Driver() : m_registry(std::make_unique<shell::ScreenRegistry>(runtime, screens::screen)) {
-    m_registry->start();
-}
+Driver::Driver(shell::Catalogue catalogue) : Driver(runtime, std::move(catalogue)) {}
+
+Driver::Driver(runtime::Runtime& other, shell::Catalogue catalogue)
+    : m_registry(std::make_unique<shell::ScreenRegistry>(other, std::move(catalogue))),
+      m_started(m_registry->start()) {}
 
 Driver::~Driver() = default;
 

@@ -4,20 +4,27 @@
 #include <QWidget>
 #include <memory>
 
+#include "screens/catalogue.h"
 #include "shell/registry.h"
 #include "support/recordingruntime.h"
 
 class QLineEdit;
 
-// The program as a test sees it: the real screens and registry over a recording runtime,
-// driven by real mouse clicks and key presses.
+// The program as a test sees it: the real registry, started, over the program's screens or a
+// test's own catalogue, driven by real mouse clicks and key presses.
 class Driver {
   public:
-    Driver();
+    // Over the recording runtime below.
+    explicit Driver(shell::Catalogue catalogue = screens::screen);
+    // Over another runtime, e.g. the real one with its modal message boxes; `runtime` then
+    // records nothing.
+    Driver(runtime::Runtime& other, shell::Catalogue catalogue);
     ~Driver();
 
     RecordingRuntime runtime;
     shell::ScreenRegistry& registry() { return *m_registry; }
+    // What the start returned: false when the welcome screen's description is faulty.
+    bool started() const { return m_started; }
 
     widgets::ScreenWindow* screen(int number) const { return m_registry->instance(number); }
     // The one visible screen's number, or 0 when none or several are visible.
@@ -37,6 +44,7 @@ class Driver {
 
   private:
     std::unique_ptr<shell::ScreenRegistry> m_registry;
+    bool m_started;
 };
 
 // Shows a screen's window, waits until it is exposed and returns a picture of its client area.

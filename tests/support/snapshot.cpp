@@ -44,16 +44,21 @@ QString fontText(const QFont& f) {
     return s + u", for \"%1\""_s.arg(f.family());
 }
 
+// The names of the program's pictures, read once.
+const QStringList& pictureNames() {
+    static const QStringList names =
+        QDir(description::picturePath(QString())).entryList(QDir::Files, QDir::Name);
+    return names;
+}
+
 // The program's picture that a pixmap shows, by name, or what it is when it is none of them.
 QString pictureText(const QPixmap& p) {
     if (p.isNull()) return u"none"_s;
-    static const QStringList names =
-        QDir(description::picturePath(QString())).entryList(QDir::Files, QDir::Name);
     const QString size = sizeText(p.size());
-    for (const QString& name : names)
+    for (const QString& name : pictureNames())
         if (widgets::Pictures::get(name).cacheKey() == p.cacheKey()) return name + u' ' + size;
     const QImage shown = p.toImage();
-    for (const QString& name : names)
+    for (const QString& name : pictureNames())
         if (widgets::Pictures::get(name).toImage() == shown) return name + u" (a copy) "_s + size;
     return u"a picture of %1 that is not one of the program's"_s.arg(size);
 }
@@ -65,9 +70,7 @@ QString backgroundPictureText(QWidget* window) {
     QImage layer = plain;
     window->render(&layer, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     if (layer == plain) return u"none"_s;
-    static const QStringList names =
-        QDir(description::picturePath(QString())).entryList(QDir::Files, QDir::Name);
-    for (const QString& name : names) {
+    for (const QString& name : pictureNames()) {
         QImage expected = plain;
         QPainter(&expected).drawPixmap(0, 0, widgets::Pictures::get(name));
         if (layer == expected) return name + u" at its natural size from the top-left corner"_s;
