@@ -87,10 +87,7 @@ class CycleProductivityTest : public QObject {
     void formulas() { checkFormulaRow(); }
 
     void formulasReadTheirFieldsInOrder_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("reads");
-        QTest::addColumn<Expect>("expected");
+        readOrderColumns();
         // Every field holds 3.
         QTest::newRow("cycle") << 10 << "Command8" << QStringList{"Text19", "Text18", "Text16"}
                                << Expect::result("9");
@@ -102,18 +99,7 @@ class CycleProductivityTest : public QObject {
         QTest::newRow("sales over working capital")
             << 11 << "Command3" << QStringList{"Text1", "Text4"} << Expect::result("1");
     }
-    void formulasReadTheirFieldsInOrder() {
-        QFETCH(int, screen);
-        QFETCH(QString, button);
-        QFETCH(QStringList, reads);
-        QFETCH(Expect, expected);
-        LoggedScreen s(screen);
-        for (QLineEdit* f : fieldsOf(s.window)) QTest::keyClicks(f, QStringLiteral("3"));
-        s.runtime.log.clear();
-        s.click(button);
-        QCOMPARE(s.runtime.reads(), reads);
-        expectEvents(s.runtime.take(), {expected}, clickOn(s.window, button));
-    }
+    void formulasReadTheirFieldsInOrder() { checkReadOrderRow(Fill::Threes); }
 
     void cycleSumIsLeftToRight() {
         // The tenths tell the two groupings apart only beyond the fifteen digits shown.

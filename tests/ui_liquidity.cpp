@@ -70,10 +70,7 @@ class LiquidityTest : public QObject {
     void formulas() { checkFormulaRow(); }
 
     void formulasReadTheirFieldsInOrder_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("reads");
-        QTest::addColumn<Expect>("expected");
+        readOrderColumns();
         // Every field holds 3.
         QTest::newRow("IS divisor first")
             << 5 << "Command3" << QStringList{"Text6", "Text5"} << Expect::result("1");
@@ -84,20 +81,7 @@ class LiquidityTest : public QObject {
         QTest::newRow("work in process")
             << 14 << "Command1" << QStringList{"Text1", "Text2"} << Expect::result("1");
     }
-    void formulasReadTheirFieldsInOrder() {
-        QFETCH(int, screen);
-        QFETCH(QString, button);
-        QFETCH(QStringList, reads);
-        QFETCH(Expect, expected);
-        LoggedScreen s(screen);
-        for (const QString& name : inputFields(screen)) s.type(name, QStringLiteral("3"));
-        s.runtime.log.clear();
-        s.click(button);
-        QStringList expectedReads;
-        for (const QString& name : reads) expectedReads << QStringLiteral("read ") + name;
-        QCOMPARE(s.runtime.log, expectedReads);
-        expectEvents(s.runtime.take(), {expected}, clickOn(s.window, button));
-    }
+    void formulasReadTheirFieldsInOrder() { checkReadOrderRow(Fill::Threes); }
 
     void isStopsAtItsEmptyDivisor() {
         LoggedScreen s(5);

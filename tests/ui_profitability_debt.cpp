@@ -73,10 +73,7 @@ class ProfitabilityDebtTest : public QObject {
     void formulas() { checkFormulaRow(); }
 
     void formulasReadEachFieldOnceInOrder_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("reads");
-        QTest::addColumn<Expect>("expected");
+        readOrderColumns();
         // The fields hold 2, 3, 4 ... in the order of their numbers.
         QTest::newRow("RE") << 3 << "Command2" << QStringList{"Text2", "Text3"}
                             << Expect::result("0.666666666666667");
@@ -94,22 +91,7 @@ class ProfitabilityDebtTest : public QObject {
         QTest::newRow("UA upper field first") << 12 << "Command3" << QStringList{"Text7", "Text6"}
                                               << Expect::result("1.16666666666667");
     }
-    void formulasReadEachFieldOnceInOrder() {
-        QFETCH(int, screen);
-        QFETCH(QString, button);
-        QFETCH(QStringList, reads);
-        QFETCH(Expect, expected);
-        LoggedScreen s(screen);
-        // A different figure in each field, so that no divisor is zero.
-        const QStringList fields = inputFields(screen);
-        for (qsizetype i = 0; i < fields.size(); ++i) s.type(fields[i], QString::number(i + 2));
-        s.runtime.log.clear();
-        s.click(button);
-        QStringList expectedReads;
-        for (const QString& name : reads) expectedReads << QStringLiteral("read ") + name;
-        QCOMPARE(s.runtime.log, expectedReads);
-        expectEvents(s.runtime.take(), {expected}, clickOn(s.window, button));
-    }
+    void formulasReadEachFieldOnceInOrder() { checkReadOrderRow(Fill::Counting); }
 
     void clearWritesOneBlankIntoEachFieldInOrder_data() {
         QTest::addColumn<int>("screen");

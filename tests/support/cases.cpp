@@ -111,6 +111,34 @@ void checkFormulaRow() {
     checkFormulaCase(screen, typed, button, expected);
 }
 
+void readOrderColumns() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("reads");
+    QTest::addColumn<Expect>("expected");
+}
+
+void checkReadOrderRow(Fill fill) {
+    QFETCH(int, screen);
+    QFETCH(QString, button);
+    QFETCH(QStringList, reads);
+    QFETCH(Expect, expected);
+    LoggedScreen s(screen);
+    QList<QLineEdit*> fields = fieldsOf(s.window);
+    std::sort(fields.begin(), fields.end(), [](const QLineEdit* a, const QLineEdit* b) {
+        return a->objectName().mid(4).toInt() < b->objectName().mid(4).toInt();  // "Text12"
+    });
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        QTest::keyClicks(fields[i], fill == Fill::Threes ? QStringLiteral("3")
+                                                         : userNotation(QString::number(i + 2)));
+    s.runtime.log.clear();
+    s.click(button);
+    QStringList expectedLog;
+    for (const QString& name : reads) expectedLog << QStringLiteral("read ") + name;
+    QCOMPARE(s.runtime.log, expectedLog);
+    expectEvents(s.runtime.take(), {expected}, clickOn(s.window, button));
+}
+
 void checkClearOrder(int screen, const QString& button, const QStringList& order,
                      const QString& typed) {
     LoggedScreen s(screen);

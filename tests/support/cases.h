@@ -50,6 +50,17 @@ void checkFormulaCase(int screen, const QStringList& typed, const QString& butto
                       const Expect& expected);
 // The same for the current row of a table declared by formulaColumns().
 void checkFormulaRow();
+
+// Declares a reading-order table's columns: screen, button, the fields read in order, and the
+// expected event.
+void readOrderColumns();
+// What the input fields hold for a reading-order row: every one 3, or each its own figure from
+// 2 up in the order of their numbers, so that no divisor is zero.
+enum class Fill { Threes, Counting };
+// The current row of a table declared by readOrderColumns(): with every input field filled, the
+// button reads exactly the listed fields, each once and in that order, writes none, and ends in
+// the expected event.
+void checkReadOrderRow(Fill fill);
 // A click named for a failed check's message: the screen, the button and each field holding text.
 QString clickOn(const QWidget* window, const QString& button);
 
