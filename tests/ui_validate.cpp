@@ -15,7 +15,8 @@ Q_DECLARE_METATYPE(Plant)
 
 namespace {
 
-// A small whole screen: a quotient, a clear button, a way back, a label and a picture.
+// A small whole screen: a quotient, a clear button, a way back, a label and a picture; one field
+// is named by the label, the other by its own spoken name.
 Screen fixture() {
     WindowDesc window{
         .name = "Form9", .caption = "Prueba", .clientWidth = 6000, .clientHeight = 3000};
@@ -24,8 +25,8 @@ Screen fixture() {
         button("Command2", {3000, 900, 2400, 495}, 1, "Borrar"),
         button("Command3", {3000, 1500, 2400, 495}, 2, "Volver"),
         field("Text1", {300, 300, 1455, 375}, 3),
-        field("Text2", {300, 900, 1455, 375}, 4),
-        label("Label1", {300, 1500, 1455, 375}, 5, "Texto"),
+        field("Text2", {300, 900, 1455, 375}, 4).spokenAs("Divisor"),
+        label("Label1", {300, 1500, 1455, 375}, 5, "Texto").names("Text1"),
         image("Image1", {0, 0, 6000, 3000}, "spheres.jpg").stretched(),
     };
     std::vector<Action> actions = {
@@ -34,6 +35,11 @@ Screen fixture() {
         navigate("Command3", 2),
     };
     return {{window, std::move(controls)}, std::move(actions)};
+}
+
+// A label the fixture lacks, with the next focus index.
+ControlDesc secondLabel() {
+    return label("Label2", {300, 2100, 1455, 375}, 6, "Otro");
 }
 
 ControlDesc& control(Screen& s, const char* name) {
@@ -119,6 +125,20 @@ class ValidateTest : public QObject {
             [](Screen& s) { s.desc.window.backgroundPicture = "nowhere.bmp"; });
         row("duplicate control name", "Form9: hay más de un control llamado Text1.",
             [](Screen& s) { control(s, "Label1").name = "Text1"; });
+        row("field without a name",
+            "Form9: Text1 no tiene nombre para un lector de pantalla: ninguna etiqueta lo nombra.",
+            [](Screen& s) { control(s, "Label1").namedField.clear(); });
+        row("field without its spoken name",
+            "Form9: Text2 no tiene nombre para un lector de pantalla: ninguna etiqueta lo nombra.",
+            [](Screen& s) { control(s, "Text2").accessibleName.clear(); });
+        row("field named by two labels", "Form9: Text1 tiene más de un nombre: Label1 y Label2.",
+            [](Screen& s) { s.desc.controls.push_back(secondLabel().names("Text1")); });
+        row("field named by a label and by itself",
+            "Form9: Text2 tiene más de un nombre: Label2 y «Divisor».",
+            [](Screen& s) { s.desc.controls.push_back(secondLabel().names("Text2")); });
+        row("label names a control that is not a field",
+            "Form9: Label2 nombra Command1, que no es un campo de la pantalla.",
+            [](Screen& s) { s.desc.controls.push_back(secondLabel().names("Command1")); });
     }
     void eachFaultIsToldInItsOwnWords() {
         QFETCH(Plant, plant);

@@ -59,7 +59,9 @@ struct ControlDesc {
     bool isAutoSized = false;
     bool isStretched = false;
     bool acceptsDrops = false;
-    QString accessibleName;  // what a screen reader says for a button that shows only a picture
+    QString accessibleName;  // what a screen reader says for a button that shows only a picture,
+                             // or for an input field that no label names
+    QString namedField;      // the input field a label names: its buddy, heard as its name
 
     ControlDesc& withFont(const Font& f) {
         font = f;
@@ -97,6 +99,11 @@ struct ControlDesc {
     }
     ControlDesc& spokenAs(const QString& name) {
         accessibleName = name;
+        return *this;
+    }
+    // A label that names an input field, so that a screen reader says the label with the field.
+    ControlDesc& names(const char* field) {
+        namedField = QString::fromLatin1(field);
         return *this;
     }
 };

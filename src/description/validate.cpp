@@ -1,6 +1,7 @@
 #include "description/validate.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <set>
 
@@ -92,6 +93,35 @@ void checkClear(const engine::ClearList& list, const QSet<QString>& fields, QStr
         });
 }
 
+void checkFieldNames(const ScreenDesc& desc, QStringList& faults) {
+    // A field's name for a screen reader: the one label that names it, or its own spoken name.
+    QSet<QString> fields;
+    for (const ControlDesc& c : desc.controls)
+        if (c.kind == Kind::InputField) fields << c.name;
+    QHash<QString, QStringList> namers;
+    for (const ControlDesc& c : desc.controls) {
+        if (c.kind != Kind::Label || c.namedField.isEmpty()) continue;
+        if (fields.contains(c.namedField))
+            namers[c.namedField] << c.name;
+        else
+            faults.append(QStringLiteral("%1 nombra %2, que no es un campo de la pantalla.")
+                              .arg(c.name, c.namedField));
+    }
+    for (const ControlDesc& c : desc.controls) {
+        if (c.kind != Kind::InputField) continue;
+        QStringList names = namers.value(c.name);
+        if (!c.accessibleName.isEmpty()) names << QStringLiteral("«%1»").arg(c.accessibleName);
+        if (names.isEmpty())
+            faults.append(
+                QStringLiteral(
+                    "%1 no tiene nombre para un lector de pantalla: ninguna etiqueta lo nombra.")
+                    .arg(c.name));
+        else if (names.size() > 1)
+            faults.append(QStringLiteral("%1 tiene más de un nombre: %2.")
+                              .arg(c.name, names.join(QStringLiteral(" y "))));
+    }
+}
+
 void checkActions(const Screen& screen, QStringList& faults) {
     QSet<QString> buttons, fields;
     for (const ControlDesc& c : screen.desc.controls) {
@@ -126,6 +156,7 @@ QStringList validate(const Screen& screen) {
     QStringList faults;
     checkNames(screen.desc, faults);
     checkActions(screen, faults);
+    checkFieldNames(screen.desc, faults);
     checkFocus(screen.desc, faults);
     checkPictures(screen.desc, faults);
     // Each fault names its screen first.

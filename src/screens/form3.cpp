@@ -69,8 +69,10 @@ Screen form3() {
         image("Image3", {0, 2520, 14010, 225}, "divider.gif").stretched(),
         heading(style, "Label12", {1920, 6360, 7755, 480}, 25,
                 u"Razón Pasivo-Capitalización total (RPCt)"_s),
-        fieldLabel(style, "Label11", {3480, 9000, 2295, 300}, 24, u"Capitalización total"_s),
-        fieldLabel(style, "Label10", {3480, 8520, 2430, 300}, 23, u"Deuda a largo plazo"_s),
+        fieldLabel(style, "Label11", {3480, 9000, 2295, 300}, 24, u"Capitalización total"_s)
+            .names("Text8"),
+        fieldLabel(style, "Label10", {3480, 8520, 2430, 300}, 23, u"Deuda a largo plazo"_s)
+            .names("Text7"),
         label("Label9", {3720, 8160, 990, 300}, 22, u"Variables"_s)
             .withFont(kVariablesFont)
             .autoSized(),
@@ -78,10 +80,12 @@ Screen form3() {
         label("Label8", {3840, 4560, 990, 300}, 16, u"Variables"_s)
             .withFont(kVariablesFont)
             .autoSized(),
-        fieldLabel(style, "Label7", {3600, 4920, 2415, 300}, 15, u"Pasivo a largo plazo"_s),
-        fieldLabel(style, "Label6", {3600, 5400, 1965, 300}, 14, u"Capital contable"_s),
-        fieldLabel(style, "Label5", {3360, 2160, 1425, 300}, 6, u"Total Activo"_s),
-        fieldLabel(style, "Label4", {3360, 1680, 1470, 300}, 5, u"Total Pasivo"_s),
+        fieldLabel(style, "Label7", {3600, 4920, 2415, 300}, 15, u"Pasivo a largo plazo"_s)
+            .names("Text6"),
+        fieldLabel(style, "Label6", {3600, 5400, 1965, 300}, 14, u"Capital contable"_s)
+            .names("Text5"),
+        fieldLabel(style, "Label5", {3360, 2160, 1425, 300}, 6, u"Total Activo"_s).names("Text3"),
+        fieldLabel(style, "Label4", {3360, 1680, 1470, 300}, 5, u"Total Pasivo"_s).names("Text2"),
         label("Label3", {1800, 1920, 990, 300}, 4, u"Variables"_s)
             .withFont(kVariablesFont)
             .autoSized(),

@@ -51,8 +51,9 @@ Screen form9() {
         inputField(style, "Text2", {3000, 1800, 2415, 375}, 3),
         explanation(style, "Text1", {1080, 360, 8295, 855}, 1, kInvestmentText),
         backButton("Command1", {9240, 1800, 1215, 615}, 0),
-        fieldLabel(style, "Label2", {120, 2640, 2580, 390}, 4, u"Capital contable"_s),
-        fieldLabel(style, "Label1", {480, 1800, 1605, 390}, 2, u"Activo Fijo"_s),
+        fieldLabel(style, "Label2", {120, 2640, 2580, 390}, 4, u"Capital contable"_s)
+            .names("Text3"),
+        fieldLabel(style, "Label1", {480, 1800, 1605, 390}, 2, u"Activo Fijo"_s).names("Text2"),
         image("Image1", {-120, 0, 11250, 4530}, "stars.gif").stretched(),
     };
     std::vector<Action> actions = {

@@ -57,7 +57,6 @@ QWidget* makeButton(const ControlDesc& d, QWidget* parent) {
     if (d.isGraphical)  // a standard button ignores its stored picture and colour
         b->setGraphical(toQColor(d.background.value_or(kButtonFace)),
                         d.picture.isEmpty() ? QPixmap() : Pictures::get(d.picture));
-    if (!d.accessibleName.isEmpty()) b->setAccessibleName(d.accessibleName);
     return b;
 }
 
@@ -133,6 +132,16 @@ bool takesFocus(Kind k) {
     return k == Kind::Button || k == Kind::InputField || k == Kind::ExplanationBox;
 }
 
+// Each label that names a field is made its buddy, which a screen reader says as the field's name;
+// a caption without an '&' looks the same either way.
+void linkLabels(ScreenWindow* w, const ScreenDesc& screen) {
+    for (const ControlDesc& d : screen.controls) {
+        if (d.kind != Kind::Label || d.namedField.isEmpty()) continue;
+        auto* label = qobject_cast<QLabel*>(w->control(d.name));
+        if (QWidget* field = w->field(d.namedField); label && field) label->setBuddy(field);
+    }
+}
+
 void place(ScreenWindow* w, const WindowDesc& d) {
     w->resize(px(d.clientWidth), px(d.clientHeight));
     switch (d.startUp) {
@@ -169,8 +178,10 @@ std::unique_ptr<ScreenWindow> buildScreen(const ScreenDesc& screen) {
         c->setObjectName(it->name);
         c->setGeometry(toPixels(it->rect));
         if (it->kind == Kind::Label && it->isAutoSized) c->resize(c->sizeHint());
+        if (!it->accessibleName.isEmpty()) c->setAccessibleName(it->accessibleName);
         if (takesFocus(it->kind)) focusable.emplace_back(it->focusIndex, c);
     }
+    linkLabels(window.get(), screen);
 
     std::sort(focusable.begin(), focusable.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -213,6 +213,7 @@ QStringList kindLines(const QWidget* c) {
         l << font;
         l << u"  wraps %1, alignment %2"_s.arg(yesNo(label->wordWrap()),
                                                alignmentText(label->alignment()));
+        if (const QWidget* buddy = label->buddy()) l << u"  names "_s + buddy->objectName();
     } else if (const auto* image = qobject_cast<const widgets::ImageView*>(c)) {
         l << u"  picture %1, %2"_s.arg(pictureText(image->picture()),
                                        image->isStretched()
