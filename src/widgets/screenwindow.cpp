@@ -1,5 +1,6 @@
 #include "widgets/screenwindow.h"
 
+#include <QAccessibleWidget>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,10 +28,22 @@ Qt::WindowFlags flagsFor(const WindowDesc& w) {
     return f;
 }
 
+// Qt gives a plain QWidget the role of a client area (a "filler" to a screen reader), whether it
+// is a top-level window or not; a screen is a window, so that a change of screen is announced.
+QAccessibleInterface* accessibleScreen(const QString& className, QObject* object) {
+    if (className == QLatin1String(ScreenWindow::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 ScreenWindow::ScreenWindow(const WindowDesc& window)
     : QWidget(nullptr, flagsFor(window)), m_closeBox(window.closeBox), m_movable(window.movable) {
+    // Installed before any screen can be asked for its interface, once for the program.
+    static const bool spokenAsWindows = (QAccessible::installFactory(accessibleScreen), true);
+    Q_UNUSED(spokenAsWindows);
     setObjectName(window.name);
     setWindowTitle(window.caption);
     if (!window.backgroundPicture.isEmpty())
