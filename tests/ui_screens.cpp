@@ -2,6 +2,7 @@
 // calculator's clear list holds exactly the fields its formulas read.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
@@ -11,11 +12,37 @@
 #include "support/testmain.h"
 #include "widgets/builder.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 template <class T>
 const T* as(const description::Action& a) {
     return std::get_if<T>(&a);
+}
+
+// The label that a sighted student reads as a field's: on the field's line and to its left, the
+// one that shares the most of the field's height, the nearest of those that share as much.
+const QLabel* labelBeside(const widgets::ScreenWindow& window, const QLineEdit* field) {
+    const QRect f = field->geometry();
+    const QLabel* best = nullptr;
+    std::pair<int, int> bestKey{0, 0};  // shared height, then nearness
+    for (const QLabel* l : window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = l->geometry();
+        const int shared = std::min(f.bottom(), g.bottom()) - std::max(f.top(), g.top()) + 1;
+        const std::pair<int, int> key{shared, -std::abs(f.left() - g.right())};
+        if (g.center().x() < f.left() && shared > 0 && (!best || key > bestKey)) {
+            best = l;
+            bestKey = key;
+        }
+    }
+    return best;
+}
+
+QAccessibleInterface* spoken(QObject* o) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+    if (!i) qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+    return i;
 }
 
 }  // namespace
@@ -82,6 +109,60 @@ class ScreensTest : public QObject {
             QVERIFY2(spoken && !spoken->text(QAccessible::Name).isEmpty(),
                      qPrintable(b->objectName()));
         }
+    }
+
+    // A screen reader announces each screen as a window, and each field by the label that stands
+    // beside it on screen, the two related both ways.
+    void aScreenReaderHearsAWindowAndEachFieldByItsLabel_data() { everyScreen_data(); }
+    void aScreenReaderHearsAWindowAndEachFieldByItsLabel() {
+        QFETCH(int, number);
+        auto window = widgets::buildScreen(screens::screen(number).desc);
+        QCOMPARE(spoken(window.get())->role(), QAccessible::Window);
+        for (QLineEdit* field : window->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+            const QString name = field->objectName();
+            const QLabel* beside = labelBeside(*window, field);
+            QVERIFY2(beside, qPrintable(name + u" has no label beside it"_s));
+            QAccessibleInterface* heard = spoken(field);
+            QCOMPARE(heard->role(), QAccessible::EditableText);
+            QVERIFY2(
+                heard->text(QAccessible::Name) == beside->text(),
+                qPrintable(u"%1 is heard as «%2», beside it stands %3 «%4»"_s.arg(
+                    name, heard->text(QAccessible::Name), beside->objectName(), beside->text())));
+            const auto labels = heard->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->object(), beside);
+            const auto labelled =
+                spoken(const_cast<QLabel*>(beside))->relations(QAccessible::Labelled);
+            QCOMPARE(labelled.size(), 1);
+            QCOMPARE(labelled.first().first->object(), field);
+        }
+    }
+
+    // Where no label names a field, the field's own spoken name is what a screen reader says.
+    void aFieldNoLabelNamesIsHeardByItsOwnName() {
+        description::Screen screen = screens::screen(9);
+        for (auto& c : screen.desc.controls) {
+            if (c.name == u"Label1"_s) c.namedField.clear();
+            if (c.name == u"Text2"_s) c.spokenAs(u"Activo fijo"_s);
+        }
+        QVERIFY(description::validate(screen).isEmpty());
+        auto window = widgets::buildScreen(screen.desc);
+        QAccessibleInterface* heard = spoken(window->field(u"Text2"_s));
+        QCOMPARE(heard->text(QAccessible::Name), u"Activo fijo"_s);
+        QVERIFY(heard->relations(QAccessible::Label).isEmpty());
+    }
+
+    void theProgramHoldsSeventySixNamedFields() {
+        int fields = 0, named = 0;
+        for (int n = 1; n <= 15; ++n) {
+            auto window = widgets::buildScreen(screens::screen(n).desc);
+            for (QLineEdit* f : window->findChildren<QLineEdit*>()) {
+                ++fields;
+                named += !spoken(f)->text(QAccessible::Name).trimmed().isEmpty();
+            }
+        }
+        QCOMPARE(fields, 76);
+        QCOMPARE(named, 76);
     }
 
     void theProgramHoldsItsFortyOneFormulas() {
