@@ -1,5 +1,6 @@
-// Every screen as declared: its description is whole, each button carries one action, and a
-// calculator's clear list holds exactly the fields its formulas read.
+// Every screen as declared: its description is whole, each button carries one action, a
+// calculator's clear list holds exactly the fields its formulas read, and a screen reader hears
+// each screen as a window and each field by its label.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
