@@ -10,6 +10,7 @@
 
 #include "description/validate.h"
 #include "screens/catalogue.h"
+#include "support/cases.h"
 #include "support/testmain.h"
 #include "widgets/builder.h"
 
@@ -151,6 +152,24 @@ class ScreensTest : public QObject {
         QAccessibleInterface* heard = spoken(window->field(u"Text2"_s));
         QCOMPARE(heard->text(QAccessible::Name), u"Activo fijo"_s);
         QVERIFY(heard->relations(QAccessible::Label).isEmpty());
+    }
+
+    // The keyboard reaches the lower field of the RPC block before the upper one; what is heard
+    // on each field says which figure it takes, whatever the order.
+    void theKeyboardOnTheDebtScreenHearsWhichFigureEachFieldTakes() {
+        auto window = widgets::buildScreen(screens::screen(3).desc);
+        window->show();
+        QVERIFY(activated(window.get()));
+        QStringList heard;
+        for (int i = 0; i < 14; ++i) {  // every control that takes the focus, once
+            if (auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                heard << f->objectName() + u" = "_s + spoken(f)->text(QAccessible::Name);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(heard, (QStringList{
+                            u"Text2 = Total Pasivo"_s, u"Text3 = Total Activo"_s,
+                            u"Text5 = Capital contable"_s, u"Text6 = Pasivo a largo plazo"_s,
+                            u"Text7 = Deuda a largo plazo"_s, u"Text8 = Capitalización total"_s}));
     }
 
     void theProgramHoldsSeventySixNamedFields() {
