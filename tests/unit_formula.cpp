@@ -96,6 +96,20 @@ class FormulaTest : public QObject {
         row("overflow in a step", "(a-b)/(c-d)",
             {{"a", "1.7e308"}, {"b", "-1.7e308"}, {"c", "1e308"}, {"d", "1"}}, "", overflow);
         row("MB times 100 overflows", "MB", {{"a", "1e-300"}, {"b", "-1e307"}}, "", overflow);
+        // Below the range too: each shape's result or step at minus infinity.
+        row("negative overflow", "a/b", {{"a", "-1e300"}, {"b", "1e-300"}}, "", overflow);
+        row("negative overflow over a negative", "a/b", {{"a", "1e300"}, {"b", "-1e-300"}}, "",
+            overflow);
+        row("negative difference overflows", "a-b", {{"a", "-1.7e308"}, {"b", "1.7e308"}}, "",
+            overflow);
+        row("negative sum overflows", "(a+b)+c", {{"a", "-1e308"}, {"b", "-1e308"}, {"c", "5"}}, "",
+            overflow);
+        row("negative days overflow", "360/a", {{"a", "-1e-307"}}, "", overflow);
+        row("negative overflow in a step", "(a-b)/(c-d)",
+            {{"a", "-1.7e308"}, {"b", "1.7e308"}, {"c", "1e308"}, {"d", "1"}}, "", overflow);
+        row("negative product overflows", "(a*b)*c", {{"a", "-1e308"}, {"b", "1e308"}, {"c", "1"}},
+            "", overflow);
+        row("MB times 100 overflows negative", "MB", {{"a", "1"}, {"b", "1e307"}}, "", overflow);
         // The first step that fails names the kind, whatever its infinity meets later.
         row("overflowed operands divided", "(a-b)/(c-d)",
             {{"a", "1e308"}, {"b", "-1e308"}, {"c", "1e308"}, {"d", "-1e308"}}, "", overflow);
