@@ -136,6 +136,7 @@ class FormulaTest : public QObject {
         const Run r = run(::shape(shape), fields);
         QCOMPARE(r.outcome.failure, failure);
         QCOMPARE(r.outcome.prompt, prompt);
+        QCOMPARE(r.outcome.faults, QStringList());
     }
 
     void decimalCommaReadsAndShowsTheComma() {
@@ -226,6 +227,26 @@ class FormulaTest : public QObject {
         QCOMPARE(f.text, expression);
         QCOMPARE(bool(f.expression), f.parseFault.isEmpty());
         QCOMPARE(engine::formulaFaults(f), faults);
+    }
+
+    // A formula whose expression does not parse, run without asking formulaFaults first, fails
+    // with its faults: no field is read, no prompt is made and no failure kind is claimed.
+    void aFormulaThatDoesNotParseFailsWithItsFaults_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::newRow("unclosed") << "(a - b";
+        QTest::newRow("empty") << "";
+        QTest::newRow("no right operand") << "a /";
+    }
+    void aFormulaThatDoesNotParseFailsWithItsFaults() {
+        QFETCH(QString, expression);
+        const Formula f = engine::numberFormula("C", {"a", "b"}, qPrintable(expression));
+        QVERIFY(!f.expression);
+        const Run r = run(f, {{"a", "1"}, {"b", "2"}});
+        QCOMPARE(r.outcome.faults, engine::formulaFaults(f));
+        QVERIFY(!r.outcome.faults.isEmpty());
+        QCOMPARE(r.outcome.failure, std::nullopt);
+        QCOMPARE(r.outcome.prompt, QString());
+        QCOMPARE(r.read, QStringList());
     }
 
     void clearWritesOneBlankIntoEachFieldInOrder() {
