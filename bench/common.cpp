@@ -67,7 +67,7 @@ void click(QAbstractButton* button) {
 
 std::vector<Link> links() {
     std::vector<Link> found;
-    for (int n = 1; n <= 15; ++n)
+    for (int n = 1; n <= description::kScreenCount; ++n)
         for (const description::Action& a : screens::screen(n).actions)
             if (const auto* nav = std::get_if<description::Navigate>(&a))
                 found.push_back({n, nav->button, nav->target});

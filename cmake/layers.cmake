@@ -44,4 +44,22 @@ function(quelbrin_layer name)
   target_include_directories(quelbrin_${name} PUBLIC ${root})
   list(TRANSFORM L_DEPENDS PREPEND quelbrin_)
   target_link_libraries(quelbrin_${name} PUBLIC ${L_DEPENDS} ${L_QT})
+  quelbrin_check_includes(quelbrin_${name} ${name} ${L_SOURCES})
+endfunction()
+
+# A path with ".." in an include is read from the including file's own folder, past the include
+# root; the build of the target fails when one of its files names an include that way.
+#
+# quelbrin_check_includes(<target> <layer> <files>...)
+function(quelbrin_check_includes target layer)
+  set(files ${ARGN})
+  list(TRANSFORM files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  set(script ${PROJECT_SOURCE_DIR}/cmake/includes.cmake)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/includes/${target}.stamp)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -DLAYER=${layer} -DSTAMP=${stamp} -P ${script} ${files}
+                     DEPENDS ${files} ${script}
+                     COMMENT "Checking that the includes of ${target} stay in their folders"
+                     VERBATIM)
+  target_sources(${target} PRIVATE ${stamp})
 endfunction()

@@ -188,6 +188,11 @@ class ActionsTest : public QObject {
             << "1E-300"
             << QString::fromUtf8(
                    "Desbordamiento: el resultado es demasiado grande para calcularlo.");
+        QTest::newRow("negative overflow")
+            << "-1E+300"
+            << "1E-300"
+            << QString::fromUtf8(
+                   "Desbordamiento: el resultado es demasiado grande para calcularlo.");
     }
     void failureReportsSayWhatWentWrongInSpanish() {
         QFETCH(QString, dividend);

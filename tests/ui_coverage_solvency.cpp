@@ -104,6 +104,9 @@ class CoverageSolvencyTest : public QObject {
             E::typeMismatch());
         row("investment overflow", 9, {QStringLiteral("Text2=1") + QString(308, u'0'), "Text3=0.1"},
             "Command2", E::overflow());
+        row("investment negative overflow", 9,
+            {QStringLiteral("Text2=-1") + QString(308, u'0'), "Text3=0.1"}, "Command2",
+            E::overflow());
     }
     void formulaReportsItsFailure() { checkFormulaRow(); }
 

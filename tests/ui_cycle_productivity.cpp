@@ -30,6 +30,7 @@ class CycleProductivityTest : public QObject {
             E::result("51.4285714285714"));
         row("receivables days zero", 10, {"Text4=0"}, "Command3", E::divisionByZero());
         row("receivables days overflow", 10, {"Text4=1e-307"}, "Command3", E::overflow());
+        row("receivables days negative overflow", 10, {"Text4=-1e-307"}, "Command3", E::overflow());
         row("receivables days ignore the turnover fields", 10, {"Text1=1200000", "Text2=150000"},
             "Command3", E::typeMismatch());
         row("inventory turnover", 10, {"Text5=900000", "Text7=120000"}, "Command4",
@@ -54,6 +55,8 @@ class CycleProductivityTest : public QObject {
         row("cycle of zeros", 10, {"Text19=0", "Text18=0", "Text16=0"}, "Command8", E::result("0"));
         row("cycle overflow", 10, {"Text19=1e308", "Text18=1e308", "Text16=0"}, "Command8",
             E::overflow());
+        row("cycle negative overflow", 10, {"Text19=-1e308", "Text18=-1e308", "Text16=0"},
+            "Command8", E::overflow());
         row("cycle missing a day count", 10, {"Text19=45", "Text18=48"}, "Command8",
             E::typeMismatch());
         // Form11: the sales study, then the profit study.

@@ -19,6 +19,7 @@ class LiquidityTest : public QObject {
         row("CNT negative", 5, {"Text2=45000", "Text3=60000"}, "Command2", E::result("-15000"));
         row("CNT swapped", 5, {"Text2=60000", "Text3=45000"}, "Command2", E::result("15000"));
         row("CNT overflow", 5, {"Text2=1e308", "Text3=-1e308"}, "Command2", E::overflow());
+        row("CNT negative overflow", 5, {"Text2=-1e308", "Text3=1e308"}, "Command2", E::overflow());
         row("IS", 5, {"Text5=60000", "Text6=45000"}, "Command3", E::result("1.33333333333333"));
         row("IS zero divisor", 5, {"Text5=60000", "Text6=0"}, "Command3", E::divisionByZero());
         row("IS zero by zero", 5, {"Text5=0", "Text6=0"}, "Command3", E::zeroByZero());
@@ -39,6 +40,7 @@ class LiquidityTest : public QObject {
         row("PPI repeating", 13, {"Text2=7"}, "Command2", E::result("51.4285714285714"));
         row("PPI zero", 13, {"Text2=0"}, "Command2", E::divisionByZero());
         row("PPI overflow", 13, {"Text2=1e-307"}, "Command2", E::overflow());
+        row("PPI negative overflow", 13, {"Text2=-1e-307"}, "Command2", E::overflow());
         row("RCC", 13, {"Text5=960", "Text6=120"}, "Command3", E::result("8"));
         row("RCC exchanged", 13, {"Text5=120", "Text6=960"}, "Command3", E::result("0.125"));
         row("RCC zero by zero", 13, {"Text5=0", "Text6=0"}, "Command3", E::zeroByZero());

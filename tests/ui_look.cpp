@@ -147,7 +147,7 @@ class LookTest : public QObject {
   private:
     static void screens() {
         QTest::addColumn<int>("number");
-        for (int n = 1; n <= 15; ++n) QTest::addRow("Form%d", n) << n;
+        for (int n = 1; n <= description::kScreenCount; ++n) QTest::addRow("Form%d", n) << n;
     }
 };
 

@@ -60,6 +60,8 @@ class ProfitabilityDebtTest : public QObject {
         row("CC overflowed operands", 12,
             {"Text2=1e308", "Text3=-1e308", "Text4=1e308", "Text5=-1e308"}, "Command2",
             E::overflow());
+        row("CC negative overflow", 12, {"Text2=-1e308", "Text3=1e308", "Text4=2", "Text5=1"},
+            "Command2", E::overflow());
         row("CC empty field before zero divisor", 12, {"Text2=120", "Text4=500", "Text5=500"},
             "Command2", E::typeMismatch());
         row("UA upper field is the dividend", 12, {"Text7=90", "Text6=30"}, "Command3",

@@ -54,7 +54,7 @@ class ScreensTest : public QObject {
   private slots:
     void everyScreen_data() {
         QTest::addColumn<int>("number");
-        for (int n = 1; n <= 15; ++n) QTest::addRow("Form%d", n) << n;
+        for (int n = 1; n <= description::kScreenCount; ++n) QTest::addRow("Form%d", n) << n;
     }
 
     void everyScreen() {
@@ -187,7 +187,7 @@ class ScreensTest : public QObject {
 
     void theProgramHoldsItsFortyOneFormulas() {
         int formulas = 0, clears = 0, navigations = 0, ends = 0;
-        for (int n = 1; n <= 15; ++n)
+        for (int n = 1; n <= description::kScreenCount; ++n)
             for (const auto& a : screens::screen(n).actions) {
                 formulas += as<engine::Formula>(a) != nullptr;
                 clears += as<engine::ClearList>(a) != nullptr;

@@ -85,8 +85,10 @@ class ValidateTest : public QObject {
             [](Screen& s) { s.actions[2] = navigate("Label1", 2); });
         row("button with two actions", "Form9: Command2 tiene más de una acción.",
             [](Screen& s) { s.actions.push_back(navigate("Command2", 2)); });
-        row("navigation to no screen", "Form9: Command3 lleva a la pantalla 16, que no existe.",
-            [](Screen& s) { s.actions[2] = navigate("Command3", 16); });
+        row("navigation to no screen",
+            QStringLiteral("Form9: Command3 lleva a la pantalla %1, que no existe.")
+                .arg(kScreenCount + 1),
+            [](Screen& s) { s.actions[2] = navigate("Command3", kScreenCount + 1); });
         row("formula input not a field",
             "Form9: la fórmula de Command1 lee Label1, que no es un campo de la pantalla.",
             [](Screen& s) {
@@ -115,12 +117,26 @@ class ValidateTest : public QObject {
         row("gap in focus indexes",
             "Form9: ningún control tiene el índice de foco 5, aunque los índices llegan a 6.",
             [](Screen& s) { control(s, "Label1").focusIndex = 6; });
+        row("gap in focus indexes at 0",
+            "Form9: ningún control tiene el índice de foco 0, aunque los índices llegan a 6.",
+            [](Screen& s) {
+                for (ControlDesc& c : s.desc.controls)
+                    if (c.kind != Kind::Image) ++c.focusIndex;
+            });
         row("control without a focus index", "Form9: Label1 no tiene índice de foco.",
             [](Screen& s) { control(s, "Label1").focusIndex = -1; });
         row("missing picture", "Form9: la imagen «nowhere.jpg» de Image1 no existe.",
             [](Screen& s) { control(s, "Image1").picture = "nowhere.jpg"; });
         row("image without a picture", "Form9: Image1 no tiene imagen.",
             [](Screen& s) { control(s, "Image1").picture.clear(); });
+        row("missing picture of a graphical button",
+            "Form9: la imagen «nowhere.gif» de Command1 no existe.",
+            [](Screen& s) { control(s, "Command1").picture = "nowhere.gif"; });
+        row("missing picture stored on a standard button",
+            "Form9: la imagen «nowhere.gif» de Command2 no existe.",
+            [](Screen& s) { control(s, "Command2").storedPicture("nowhere.gif"); });
+        row("missing icon", "Form9: la imagen «nowhere.ico» del icono no existe.",
+            [](Screen& s) { s.desc.window.icon = "nowhere.ico"; });
         row("missing background picture", "Form9: la imagen «nowhere.bmp» del fondo no existe.",
             [](Screen& s) { s.desc.window.backgroundPicture = "nowhere.bmp"; });
         row("duplicate control name", "Form9: hay más de un control llamado Text1.",

@@ -96,6 +96,20 @@ class FormulaTest : public QObject {
         row("overflow in a step", "(a-b)/(c-d)",
             {{"a", "1.7e308"}, {"b", "-1.7e308"}, {"c", "1e308"}, {"d", "1"}}, "", overflow);
         row("MB times 100 overflows", "MB", {{"a", "1e-300"}, {"b", "-1e307"}}, "", overflow);
+        // Below the range too: each shape's result or step at minus infinity.
+        row("negative overflow", "a/b", {{"a", "-1e300"}, {"b", "1e-300"}}, "", overflow);
+        row("negative overflow over a negative", "a/b", {{"a", "1e300"}, {"b", "-1e-300"}}, "",
+            overflow);
+        row("negative difference overflows", "a-b", {{"a", "-1.7e308"}, {"b", "1.7e308"}}, "",
+            overflow);
+        row("negative sum overflows", "(a+b)+c", {{"a", "-1e308"}, {"b", "-1e308"}, {"c", "5"}}, "",
+            overflow);
+        row("negative days overflow", "360/a", {{"a", "-1e-307"}}, "", overflow);
+        row("negative overflow in a step", "(a-b)/(c-d)",
+            {{"a", "-1.7e308"}, {"b", "1.7e308"}, {"c", "1e308"}, {"d", "1"}}, "", overflow);
+        row("negative product overflows", "(a*b)*c", {{"a", "-1e308"}, {"b", "1e308"}, {"c", "1"}},
+            "", overflow);
+        row("MB times 100 overflows negative", "MB", {{"a", "1"}, {"b", "1e307"}}, "", overflow);
         // The first step that fails names the kind, whatever its infinity meets later.
         row("overflowed operands divided", "(a-b)/(c-d)",
             {{"a", "1e308"}, {"b", "-1e308"}, {"c", "1e308"}, {"d", "-1e308"}}, "", overflow);
@@ -122,6 +136,7 @@ class FormulaTest : public QObject {
         const Run r = run(::shape(shape), fields);
         QCOMPARE(r.outcome.failure, failure);
         QCOMPARE(r.outcome.prompt, prompt);
+        QCOMPARE(r.outcome.faults, QStringList());
     }
 
     void decimalCommaReadsAndShowsTheComma() {
@@ -212,6 +227,26 @@ class FormulaTest : public QObject {
         QCOMPARE(f.text, expression);
         QCOMPARE(bool(f.expression), f.parseFault.isEmpty());
         QCOMPARE(engine::formulaFaults(f), faults);
+    }
+
+    // A formula whose expression does not parse, run without asking formulaFaults first, fails
+    // with its faults: no field is read, no prompt is made and no failure kind is claimed.
+    void aFormulaThatDoesNotParseFailsWithItsFaults_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::newRow("unclosed") << "(a - b";
+        QTest::newRow("empty") << "";
+        QTest::newRow("no right operand") << "a /";
+    }
+    void aFormulaThatDoesNotParseFailsWithItsFaults() {
+        QFETCH(QString, expression);
+        const Formula f = engine::numberFormula("C", {"a", "b"}, qPrintable(expression));
+        QVERIFY(!f.expression);
+        const Run r = run(f, {{"a", "1"}, {"b", "2"}});
+        QCOMPARE(r.outcome.faults, engine::formulaFaults(f));
+        QVERIFY(!r.outcome.faults.isEmpty());
+        QCOMPARE(r.outcome.failure, std::nullopt);
+        QCOMPARE(r.outcome.prompt, QString());
+        QCOMPARE(r.read, QStringList());
     }
 
     void clearWritesOneBlankIntoEachFieldInOrder() {

@@ -53,6 +53,7 @@ QStringList formulaFaults(const Formula& formula) {
 
 FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const ToFigure& toFigure,
                           const ToText& toText) {
+    if (!formula.expression) return {{}, std::nullopt, formulaFaults(formula)};
     QHash<QString, double> figures;
     for (const QString& name : formula.inputs) {
         const std::optional<double> figure = toFigure(read(name));

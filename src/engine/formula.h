@@ -33,10 +33,12 @@ Formula percentFormula(const char* button, QStringList inputs, const char* expre
 // those its expression names. Empty for a whole formula.
 QStringList formulaFaults(const Formula& formula);
 
-// What a formula action ends in: the prompt of its Result message, or a failure.
+// What a formula action ends in: the prompt of its Result message, a failure, or, for a formula
+// that cannot run at all, its faults.
 struct FormulaOutcome {
     QString prompt;
     std::optional<engine::FailureKind> failure;
+    QStringList faults;  // as formulaFaults tells them; then no field was read
 };
 
 using ReadField = std::function<QString(const QString& name)>;
@@ -45,7 +47,8 @@ using ToText = std::function<QString(double figure)>;
 
 // Reads each input in order and turns it into a figure before the next is read (stopping at the
 // first text that is no number), evaluates, tests once for a failure, and makes the prompt.
-// Only a whole formula is run: the shell builds no screen whose formulas have faults.
+// The shell builds no screen whose formulas have faults; a caller that skipped that check and
+// passes an expression that does not parse gets its faults back, and nothing is read.
 FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const ToFigure& toFigure,
                           const ToText& toText);
 

@@ -6,7 +6,7 @@
 //   type SCREEN FIELD TEXT    a click into a field of a visible screen, then the text key by key
 //   dismiss                   a click on OK of the modal message box; answers with its text
 //   close SCREEN              a close request through the screen's window, as a window manager's
-//   grab PATH                 saves the one visible window's picture as a PNG
+//   grab PATH                 saves the one visible window's picture as an uncompressed PNG
 // Standard input closed ends the copy with code 3, so that it never outlives its test.
 #include <unistd.h>
 
@@ -164,7 +164,7 @@ class CommandHook : public QObject {
 
     void grab(const QString& path) {
         const QWidgetList shown = visibleWindows();
-        const bool saved = shown.size() == 1 && shown.first()->grab().save(path, "PNG");
+        const bool saved = shown.size() == 1 && shown.first()->grab().save(path, "PNG", 100);
         answer(saved ? u"saved"_s : u"error: not saved"_s);
     }
 

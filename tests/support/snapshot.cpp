@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "description/assets.h"
+#include "support/snapshotwords.h"
 #include "widgets/formbutton.h"
 #include "widgets/imageview.h"
 #include "widgets/pictures.h"
@@ -20,20 +21,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // Numbers here never go through the user's locale: the snapshot reads the same under every one.
-QString sizeText(QSize s) {
-    return u"%1×%2"_s.arg(s.width()).arg(s.height());
-}
-
 QString rectText(const QRect& r) {
     return u"%1,%2 %3"_s.arg(r.x()).arg(r.y()).arg(sizeText(r.size()));
 }
 
 QString hex(const QColor& c) {
     return c.name(QColor::HexRgb).toUpper();
-}
-
-QString yesNo(bool b) {
-    return b ? u"yes"_s : u"no"_s;
 }
 
 QString fontText(const QFont& f) {
@@ -95,27 +88,6 @@ QString startUpText(const QWidget* w, const QRect& asked) {
     return u"%1, client asked at %2; shown at %3, frame %4, on the desktop %5"_s.arg(
         kind, rectText(asked), rectText(w->geometry()), rectText(w->frameGeometry()),
         rectText(desk));
-}
-
-QString alignmentText(Qt::Alignment a) {
-    QStringList words;
-    const std::pair<Qt::AlignmentFlag, const char16_t*> names[] = {
-        {Qt::AlignLeft, u"left"},      {Qt::AlignRight, u"right"},
-        {Qt::AlignHCenter, u"centre"}, {Qt::AlignJustify, u"justify"},
-        {Qt::AlignTop, u"top"},        {Qt::AlignBottom, u"bottom"},
-        {Qt::AlignVCenter, u"middle"}, {Qt::AlignBaseline, u"baseline"}};
-    for (const auto& [flag, name] : names)
-        if (a & flag) words << QString::fromUtf16(name);
-    return words.isEmpty() ? u"none"_s : words.join(u' ');
-}
-
-QString flagsText(const QWidget* w) {
-    const Qt::WindowFlags f = w->windowFlags();
-    const bool tool = (f & Qt::WindowType_Mask) == Qt::Tool;
-    return u"%1; title bar %2; close box %3; minimize box %4; maximize box %5"_s.arg(
-        tool ? u"tool window, no taskbar button"_s : u"window with a taskbar button"_s,
-        yesNo(f & Qt::WindowTitleHint), yesNo(f & Qt::WindowCloseButtonHint),
-        yesNo(f & Qt::WindowMinimizeButtonHint), yesNo(f & Qt::WindowMaximizeButtonHint));
 }
 
 QList<QWidget*> controlsFrontToBack(const QWidget* window) {
@@ -184,6 +156,11 @@ QStringList kindLines(const QWidget* c) {
             picture += b->isGraphical() ? u", centred on the face"_s : u", never shown"_s;
         l << picture;
         l << u"  default %1, auto-default %2"_s.arg(yesNo(b->isDefault()), yesNo(b->autoDefault()));
+        l << u"  checkable %1, repeats while held %2, flat %3, shortcut %4, menu %5"_s.arg(
+            yesNo(b->isCheckable()), yesNo(b->autoRepeat()), yesNo(b->isFlat()),
+            b->shortcut().isEmpty() ? u"none"_s
+                                    : b->shortcut().toString(QKeySequence::PortableText),
+            yesNo(b->menu()));
     } else if (const auto* f = qobject_cast<const QLineEdit*>(c)) {
         l << u"  text "_s + visibleText(f->text());
         l << u"  colours background %1, text %2"_s.arg(hex(colour(f, QPalette::Base)),
@@ -192,6 +169,12 @@ QStringList kindLines(const QWidget* c) {
         l << u"  frame %1, alignment %2, read-only %3, longest text %4"_s.arg(
             yesNo(f->hasFrame()), alignmentText(f->alignment()), yesNo(f->isReadOnly()),
             QString::number(f->maxLength()));
+        // Anything that would keep a typed text out, or hide it, or take it away at a click.
+        l << u"  echo %1, input mask %2, validator %3, clear button %4, takes dropped text %5"_s
+                 .arg(f->echoMode() == QLineEdit::Normal ? u"normal"_s : u"hidden"_s,
+                      f->inputMask().isEmpty() ? u"none"_s : visibleText(f->inputMask()),
+                      yesNo(f->validator()), yesNo(f->isClearButtonEnabled()),
+                      yesNo(f->acceptDrops() && !f->isReadOnly()));
     } else if (const auto* box = qobject_cast<const QPlainTextEdit*>(c)) {
         const QStringList lines = box->toPlainText().split(u'\n');
         for (int i = 0; i < lines.size(); ++i)
@@ -205,6 +188,7 @@ QStringList kindLines(const QWidget* c) {
             yesNo(box->lineWrapMode() == QPlainTextEdit::WidgetWidth),
             yesNo(box->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
                   box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff));
+        l << u"  "_s + interactionText(box->textInteractionFlags());
     } else if (const auto* label = qobject_cast<const QLabel*>(c)) {
         l << u"  text "_s + visibleText(label->text());
         l << u"  colours text %1, %2"_s.arg(
@@ -213,6 +197,14 @@ QStringList kindLines(const QWidget* c) {
         l << font;
         l << u"  wraps %1, alignment %2"_s.arg(yesNo(label->wordWrap()),
                                                alignmentText(label->alignment()));
+        // Plain text holds no links, so what Qt's flags allow with links cannot happen.
+        Qt::TextInteractionFlags interaction = label->textInteractionFlags();
+        if (label->textFormat() == Qt::PlainText) interaction &= ~Qt::LinksAccessibleByMouse;
+        l << u"  %1; %2"_s.arg(
+            interactionText(interaction),
+            label->textFormat() == Qt::PlainText
+                ? u"plain text"_s
+                : u"rich text, links open %1"_s.arg(yesNo(label->openExternalLinks())));
         if (const QWidget* buddy = label->buddy()) l << u"  names "_s + buddy->objectName();
     } else if (const auto* image = qobject_cast<const widgets::ImageView*>(c)) {
         l << u"  picture %1, %2"_s.arg(pictureText(image->picture()),
@@ -229,8 +221,10 @@ QStringList controlBlock(const QWidget* c, const QList<QWidget*>& tabs) {
     l << c->objectName() + u' ' + kindOf(c);
     l << u"  geometry "_s + rectText(c->geometry());
     const qsizetype tab = tabs.indexOf(const_cast<QWidget*>(c));
-    l << (tab < 0 ? u"  focus none"_s : u"  focus tab %1"_s.arg(tab));
+    l << (tab < 0 ? u"  focus none, "_s : u"  focus tab %1, "_s.arg(tab)) +
+             focusPolicyText(c->focusPolicy());
     if (!c->isEnabled() || !c->isVisible()) l << u"  hidden or disabled"_s;
+    if (c->testAttribute(Qt::WA_TransparentForMouseEvents)) l << u"  the mouse passes through"_s;
     l << kindLines(c);
     return l;
 }
@@ -244,6 +238,10 @@ QStringList windowBlock(QWidget* w, const QRect& asked, const QList<QWidget*>& t
     l << u"  start-up "_s + startUpText(w, asked);
     l << u"  kind "_s + flagsText(w);
     l << u"  movable "_s + (screen ? yesNo(screen->isMovable()) : u"unknown"_s);
+    l << u"  sizable "_s + sizableText(w);
+    l << u"  state %1, modal %2, enabled %3, accepts drops %4"_s.arg(
+        stateText(w), modalityText(w->windowModality()), yesNo(w->isEnabled()),
+        yesNo(w->acceptDrops()));
     l << u"  colours background %1, button face %2, button text %3"_s.arg(
         hex(colour(w, QPalette::Window)), hex(colour(w, QPalette::Button)),
         hex(colour(w, QPalette::ButtonText)));

@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// What a built screen shows, read off its widgets as readable text: a block for the window, then
-// one block for each control, front to back. Texts stand in quotes with their blanks made
+// What a built screen shows and what it lets the user do (resize, move, close, focus, select),
+// read off its widgets as readable text: a block for the window, then one block for each control,
+// front to back. Texts stand in quotes with their blanks made
 // visible, so that one blank more or less shows in a diff. `asked` is the window's geometry as
 // built, before it was first shown.
 QString snapshotOf(QWidget* window, const QRect& asked);
