@@ -8,6 +8,7 @@
 
 #include "engine/expression.h"
 #include "engine/failure.h"
+#include "engine/figures.h"
 
 namespace engine {
 
@@ -36,15 +37,16 @@ QStringList formulaFaults(const Formula& formula);
 // What a formula action ends in: the prompt of its Result message, or a failure.
 struct FormulaOutcome {
     QString prompt;
-    std::optional<engine::FailureKind> failure;
+    std::optional<engine::Failure> failure;
 };
 
 using ReadField = std::function<QString(const QString& name)>;
-using ToFigure = std::function<std::optional<double>(const QString& text)>;
+using ToFigure = std::function<Reading(const QString& text)>;
 using ToText = std::function<QString(double figure)>;
 
 // Reads each input in order and turns it into a figure before the next is read (stopping at the
-// first text that is no number), evaluates, tests once for a failure, and makes the prompt.
+// first text that is no number), evaluates, tests once for a failure, and makes the prompt. A
+// failure names the field at fault by its control name; the caller knows what the user calls it.
 // Only a whole formula is run: the shell builds no screen whose formulas have faults.
 FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const ToFigure& toFigure,
                           const ToText& toText);
