@@ -21,8 +21,8 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-// What a screen reader calls a field (the text of the label that names it), without the label's
-// closing colon; empty for a field nothing names.
+}  // namespace
+
 QString spokenName(QWidget* field) {
     QAccessibleInterface* spoken = field ? QAccessible::queryAccessibleInterface(field) : nullptr;
     if (!spoken) return {};
@@ -30,7 +30,6 @@ QString spokenName(QWidget* field) {
     while (name.endsWith(u':') || name.endsWith(u' ')) name.chop(1);
     return name;
 }
-}  // namespace
 
 ScreenRegistry::ScreenRegistry(runtime::Runtime& runtime, Catalogue catalogue)
     : m_runtime(runtime), m_catalogue(std::move(catalogue)) {}
