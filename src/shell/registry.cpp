@@ -20,7 +20,6 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
-
 }  // namespace
 
 QString spokenName(QWidget* field) {
