@@ -75,6 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
     if (outcome.failure) {
         if (!outcome.prompt.isEmpty()) fault("failure with a prompt", outcome.prompt);
+        // The report names its kind first, whatever the failure holds.
+        static const QString kinds[] = {QStringLiteral("No coinciden los tipos: "),
+                                        QStringLiteral("División por cero: "),
+                                        QStringLiteral("Desbordamiento: ")};
+        const QString report = engine::failureMessage(*outcome.failure, QString(), locale);
+        if (!report.startsWith(kinds[int(outcome.failure->kind)]))
+            fault("report without its kind first", report);
         return 0;
     }
     if (!evaluated || !std::isfinite(result)) fault("non-finite result shown", outcome.prompt);
