@@ -26,7 +26,9 @@ class ImmediateRuntime : public runtime::Runtime {
   public:
     void end() override { ended = true; }
     void messageBox(const QString& prompt) override { lastPrompt = prompt, lastFailed = false; }
-    void failureReport(engine::FailureKind) override { lastPrompt.clear(), lastFailed = true; }
+    void failureReport(const engine::Failure&, const QString&) override {
+        lastPrompt.clear(), lastFailed = true;
+    }
 
     QString lastPrompt;
     bool lastFailed = false;

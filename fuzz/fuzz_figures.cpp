@@ -51,10 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))
             .split(QLatin1Char('\n'));
 
-    // Every text on its own: a figure is finite and its shown text reads back.
+    // Every text on its own: a figure is finite, and a text is blank exactly when told so.
     for (const QString& t : texts) {
-        if (const auto f = engine::textToFigure(t, locale); f && !std::isfinite(*f))
-            fault("non-finite figure", t);
+        const engine::Reading r = engine::readFigure(t, locale);
+        if (r.figure && !std::isfinite(*r.figure)) fault("non-finite figure", t);
+        if (!r.figure && (r.why == engine::NoFigure::Blank) != t.trimmed().isEmpty())
+            fault("blank told wrongly", t);
     }
 
     double result = 0;
@@ -65,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const int i = int(name.at(0).unicode() - u'a');
             return i < texts.size() ? texts[i] : QString();
         },
-        [&](const QString& t) { return engine::textToFigure(t, locale); },
+        [&](const QString& t) { return engine::readFigure(t, locale); },
         [&](double f) {
             evaluated = true;
             result = f;
@@ -73,6 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         });
     if (outcome.failure) {
         if (!outcome.prompt.isEmpty()) fault("failure with a prompt", outcome.prompt);
+        // The report names its kind first, whatever the failure holds.
+        static const QString kinds[] = {QStringLiteral("No coinciden los tipos: "),
+                                        QStringLiteral("División por cero: "),
+                                        QStringLiteral("Desbordamiento: ")};
+        const QString report = engine::failureMessage(*outcome.failure, QString(), locale);
+        if (!report.startsWith(kinds[int(outcome.failure->kind)]))
+            fault("report without its kind first", report);
         return 0;
     }
     if (!evaluated || !std::isfinite(result)) fault("non-finite result shown", outcome.prompt);

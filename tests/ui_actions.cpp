@@ -1,4 +1,5 @@
 // Formula and clear buttons on a built screen, with recorded and with real message boxes.
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -40,16 +41,22 @@ description::Screen calculator(int) {
     return {{window, std::move(controls)}, std::move(actions)};
 }
 
-// The decimal separator of the language the environment names (LC_ALL, then LC_NUMERIC, then
-// LANG, as Qt reads them), for the languages the tests are run in; empty for any other.
-QString separatorOfStartingLanguage() {
+// The language the environment names (LC_ALL, then LC_NUMERIC, then LANG, as Qt reads them):
+// "es" for es_ES.UTF-8, "C" for none.
+QString startingLanguage() {
     QString name = qEnvironmentVariable("LC_ALL");
     if (name.isEmpty()) name = qEnvironmentVariable("LC_NUMERIC");
     if (name.isEmpty()) name = qEnvironmentVariable("LANG");
     const QString language = name.section(u'.', 0, 0).section(u'_', 0, 0);
+    return language.isEmpty() || language == u"POSIX" ? QStringLiteral("C") : language;
+}
+
+// The decimal separator of the language the environment names, for the languages the tests are
+// run in; empty for any other.
+QString separatorOfStartingLanguage() {
+    const QString language = startingLanguage();
     if (language == u"es" || language == u"fr") return QStringLiteral(",");
-    if (language.isEmpty() || language == u"C" || language == u"POSIX" || language == u"en")
-        return QStringLiteral(".");
+    if (language == u"C" || language == u"en") return QStringLiteral(".");
     return {};
 }
 
@@ -165,46 +172,101 @@ class ActionsTest : public QObject {
         QCOMPARE(boxes.seen[1], Expect::result("0.333333333333333").prompt());
         QCOMPARE(boxes.icons[0], QMessageBox::NoIcon);
         QCOMPARE(boxes.seen[2], QStringLiteral("Quelbrin"));
-        QCOMPARE(boxes.seen[3], engine::failureMessage(engine::FailureKind::DivisionByZero));
+        QCOMPARE(
+            boxes.seen[3],
+            QString::fromUtf8("División por cero: el divisor de la fórmula, el campo «Divisor», "
+                              "vale cero."));
         QVERIFY(d.screen(1)->isVisible());
     }
 
-    // The three failure reports as the user reads them, word for word.
+    // The failure reports as the user reads them, word for word, in the notation of the locale
+    // the suite runs in: the field by its label, else in general words, and how to type a figure.
     void failureReportsSayWhatWentWrongInSpanish_data() {
         QTest::addColumn<QString>("dividend");
         QTest::addColumn<QString>("divisor");
-        QTest::addColumn<QString>("report");
-        QTest::newRow("type mismatch")
-            << "12x"
-            << "3"
-            << QString::fromUtf8(
-                   "No coinciden los tipos: uno de los campos no contiene un "
-                   "número.\nEscriba una cifra en cada campo de la fórmula.");
-        QTest::newRow("division by zero")
-            << "5"
-            << "0" << QString::fromUtf8("División por cero: el divisor de la fórmula vale cero.");
-        QTest::newRow("overflow")
-            << "1E+300"
-            << "1E-300"
-            << QString::fromUtf8(
-                   "Desbordamiento: el resultado es demasiado grande para calcularlo.");
-        QTest::newRow("negative overflow")
-            << "-1E+300"
-            << "1E-300"
-            << QString::fromUtf8(
-                   "Desbordamiento: el resultado es demasiado grande para calcularlo.");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("commaReport");
+        QTest::addColumn<QString>("pointReport");
+        QTest::addColumn<QString>("cReport");  // the C locale writes a small e before an exponent
+        auto row = [](const char* name, const char* dividend, const char* divisor,
+                      const char* button, const char* comma, const char* point = nullptr,
+                      const char* c = nullptr) {
+            const QString pointed = QString::fromUtf8(point ? point : comma);
+            QTest::newRow(name) << QString::fromUtf8(dividend) << QString::fromUtf8(divisor)
+                                << QString::fromLatin1(button) << QString::fromUtf8(comma)
+                                << pointed << (c ? QString::fromUtf8(c) : pointed);
+        };
+        row("empty, named by its label", "", "3", "Command1",
+            "No coinciden los tipos: el campo «Dividendo» está vacío. Escriba cada cifra con coma "
+            "decimal y sin separador de miles, por ejemplo 1500,5.",
+            "No coinciden los tipos: el campo «Dividendo» está vacío. Escriba cada cifra con punto "
+            "decimal y sin separador de miles, por ejemplo 1500.5.");
+        row("thousands separator, named by its label", "1.500,5", "3", "Command1",
+            "No coinciden los tipos: el campo «Dividendo» no contiene un número. Escriba cada "
+            "cifra con coma decimal y sin separador de miles, por ejemplo 1500,5.",
+            "No coinciden los tipos: el campo «Dividendo» no contiene un número. Escriba cada "
+            "cifra con punto decimal y sin separador de miles, por ejemplo 1500.5.");
+        row("blank, no label", "5", " ", "Command1",
+            "No coinciden los tipos: uno de los campos está vacío. Escriba cada cifra con coma "
+            "decimal y sin separador de miles, por ejemplo 1500,5.",
+            "No coinciden los tipos: uno de los campos está vacío. Escriba cada cifra con punto "
+            "decimal y sin separador de miles, por ejemplo 1500.5.");
+        row("letters, no label", "5", "12x", "Command1",
+            "No coinciden los tipos: uno de los campos no contiene un número. Escriba cada cifra "
+            "con coma decimal y sin separador de miles, por ejemplo 1500,5.",
+            "No coinciden los tipos: uno de los campos no contiene un número. Escriba cada cifra "
+            "con punto decimal y sin separador de miles, por ejemplo 1500.5.");
+        row("too large, named by its label", "-1e400", "3", "Command1",
+            "No coinciden los tipos: la cifra del campo «Dividendo» es demasiado grande para el "
+            "programa. Escriba una cifra de hasta 1E+308 en valor absoluto.",
+            nullptr,
+            "No coinciden los tipos: la cifra del campo «Dividendo» es demasiado grande para el "
+            "programa. Escriba una cifra de hasta 1e+308 en valor absoluto.");
+        row("too near zero, no label", "5", "1e-400", "Command1",
+            "No coinciden los tipos: la cifra de uno de los campos está tan cerca de cero que el "
+            "programa no la distingue del 0. Escriba 0 o una cifra de al menos 1E-300 en valor "
+            "absoluto.",
+            nullptr,
+            "No coinciden los tipos: la cifra de uno de los campos está tan cerca de cero que el "
+            "programa no la distingue del 0. Escriba 0 o una cifra de al menos 1e-300 en valor "
+            "absoluto.");
+        row("division by zero, the divisor named by its label", "0", "5", "Command2",
+            "División por cero: el divisor de la fórmula, el campo «Dividendo», vale cero.");
+        row("division by zero, no label", "5", "0", "Command1",
+            "División por cero: el divisor de la fórmula vale cero.");
+        row("overflow of the result", "1E+300", "1E-300", "Command1",
+            "Desbordamiento: el resultado es demasiado grande para calcularlo. Compruebe las "
+            "cifras de la fórmula.");
+        row("negative overflow of the result", "-1E+300", "1E-300", "Command1",
+            "Desbordamiento: el resultado es demasiado grande para calcularlo. Compruebe las "
+            "cifras de la fórmula.");
+        row("overflow in a step", "1E+308", "-1E+308", "Command2",
+            "Desbordamiento: un paso del cálculo da una cifra demasiado grande para el programa. "
+            "Compruebe las cifras de la fórmula.");
     }
     void failureReportsSayWhatWentWrongInSpanish() {
         QFETCH(QString, dividend);
         QFETCH(QString, divisor);
-        QFETCH(QString, report);
+        QFETCH(QString, button);
+        QFETCH(QString, commaReport);
+        QFETCH(QString, pointReport);
+        QFETCH(QString, cReport);
+        const QString separator = separatorOfStartingLanguage();
+        if (separator.isEmpty()) QSKIP("a language these tests know no separator for");
         runtime::QtRuntime rt;
         Driver d(rt, calculator);
-        d.type(1, "Text1", dividend);
-        d.type(1, "Text2", divisor);
+        // The dividend's label shows a colon and a blank after its name; the divisor's label is
+        // unlinked, so the divisor has no name.
+        qobject_cast<QLabel*>(d.control(1, "Label1"))->setText(QStringLiteral("Dividendo: "));
+        qobject_cast<QLabel*>(d.control(1, "Label2"))->setBuddy(nullptr);
+        d.typeKeys(1, "Text1", dividend);
+        d.typeKeys(1, "Text2", divisor);
         BoxWatcher boxes(this);
-        d.click(1, "Command1");
+        d.click(1, button);
         boxes.poll.stop();
+        const QString report = separator == u","            ? commaReport
+                               : startingLanguage() == u"C" ? cReport
+                                                            : pointReport;
         QCOMPARE(boxes.seen, (QStringList{QStringLiteral("Quelbrin"), report}));
         QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     }

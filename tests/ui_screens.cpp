@@ -10,6 +10,7 @@
 
 #include "description/validate.h"
 #include "screens/catalogue.h"
+#include "shell/registry.h"
 #include "support/cases.h"
 #include "support/testmain.h"
 #include "widgets/builder.h"
@@ -174,7 +175,7 @@ class ScreensTest : public QObject {
 
     void theProgramHoldsSeventySixNamedFields() {
         int fields = 0, named = 0;
-        for (int n = 1; n <= 15; ++n) {
+        for (int n = 1; n <= description::kScreenCount; ++n) {
             auto window = widgets::buildScreen(screens::screen(n).desc);
             for (QLineEdit* f : window->findChildren<QLineEdit*>()) {
                 ++fields;
@@ -183,6 +184,41 @@ class ScreensTest : public QObject {
         }
         QCOMPARE(fields, 76);
         QCOMPARE(named, 76);
+    }
+
+    // Every formula of every calculator screen blames the first field in its reading order that
+    // holds no figure, and the report calls it by the name a screen reader gives it.
+    void everyFormulaReportsItsFirstFieldWithoutAFigure_data() {
+        QTest::addColumn<int>("number");
+        for (int n = 3; n <= 14; ++n) QTest::addRow("Form%d", n) << n;
+    }
+    void everyFormulaReportsItsFirstFieldWithoutAFigure() {
+        QFETCH(int, number);
+        LoggedScreen screen(number);
+        for (const auto& a : screens::screen(number).actions) {
+            const auto* formula = as<engine::Formula>(a);
+            if (!formula) continue;
+            for (qsizetype empty = 0; empty < formula->inputs.size(); ++empty) {
+                // The fields before it in reading order hold a figure; it and the rest are empty.
+                for (qsizetype i = 0; i < formula->inputs.size(); ++i)
+                    screen.window->field(formula->inputs[i])->setText(i < empty ? "1" : "");
+                screen.click(formula->button);
+                const QVector<RecordingRuntime::Event> events = screen.runtime.take();
+                const QString& blamed = formula->inputs[empty];
+                const QString where =
+                    QStringLiteral("%1 with %2 empty").arg(formula->button, blamed);
+                QVERIFY2(
+                    events.size() == 1 && events[0].failure == engine::FailureKind::TypeMismatch,
+                    qPrintable(where + QStringLiteral(": ") + describe(events)));
+                QCOMPARE(events[0].field, blamed);
+                const engine::Failure failure{.kind = engine::FailureKind::TypeMismatch,
+                                              .field = blamed,
+                                              .noFigure = engine::NoFigure::Blank};
+                QCOMPARE(events[0].text,
+                         engine::failureMessage(failure,
+                                                shell::spokenName(screen.window->field(blamed))));
+            }
+        }
     }
 
     void theProgramHoldsItsFortyOneFormulas() {

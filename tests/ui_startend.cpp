@@ -2,8 +2,8 @@
 // what ends that process and what leaves it running.
 #include <QTest>
 
-#include "engine/failure.h"
 #include "shell/notice.h"
+#include "support/cases.h"
 #include "support/programcopy.h"
 #include "support/testmain.h"
 
@@ -14,6 +14,15 @@ namespace {
 // The step that clicks OK of a box with this text; the answer writes its line breaks \n.
 QString dismissed(const QString& text) {
     return QStringLiteral("dismiss => dismissed ") + QString(text).replace(u'\n', u"\\n"_s);
+}
+
+// The report that Form10's receivables days give with their field empty, as this process shows it:
+// the copy of the program must show the same.
+QString emptyReceivablesDaysReport() {
+    LoggedScreen form10(10);
+    form10.click(u"Command3"_s);
+    const QVector<RecordingRuntime::Event> events = form10.runtime.take();
+    return events.isEmpty() ? QString() : events.first().text;
 }
 
 }  // namespace
@@ -30,8 +39,7 @@ class StartEndTest : public QObject {
 
         // ENTER, and its notice dismissed with a click on OK.
         const QString enter = "click Form1 Command1; "_L1 + dismissed(shell::resolutionNotice());
-        const QString mismatch =
-            dismissed(engine::failureMessage(engine::FailureKind::TypeMismatch));
+        const QString mismatch = dismissed(emptyReceivablesDaysReport());
 
         QTest::newRow("start-up shows the welcome screen alone") << u""_s << u"Form1"_s;
         QTest::newRow("EXIT at start") << u"click Form1 Command2"_s << u"ended"_s;

@@ -7,6 +7,7 @@
 
 using engine::figureToText;
 using engine::textToFigure;
+Q_DECLARE_METATYPE(engine::NoFigure)
 
 class FiguresTest : public QObject {
     Q_OBJECT
@@ -68,6 +69,61 @@ class FiguresTest : public QObject {
         const auto read = engine::textToFigure(text, QLocale(locale));
         QCOMPARE(read.has_value(), isNumber);
         if (isNumber) QCOMPARE(*read, figure);
+    }
+
+    // Why a text gives no figure: nothing typed, no number, or one beyond a double's range.
+    void readFigureTellsWhyThereIsNone_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<engine::NoFigure>("why");
+        using W = engine::NoFigure;
+        const struct {
+            const char* locale;
+            const char* text;
+            W why;
+        } cases[] = {
+            {"es_ES", "", W::Blank},
+            {"es_ES", "   ", W::Blank},
+            {"es_ES", "abc", W::NotANumber},
+            {"es_ES", "1.500,5", W::NotANumber},  // a thousands separator typed by habit
+            {"es_ES", "1500.5", W::NotANumber},   // the other notation's decimal mark
+            {"en_US", "1,500.5", W::NotANumber},
+            {"fr_FR", "1 500,5", W::NotANumber},
+            {"en_US", "inf", W::NotANumber},
+            {"en_US", "nan", W::NotANumber},
+            {"en_US", "1e400", W::TooLarge},
+            {"en_US", "-1e400", W::TooLarge},
+            {"es_ES", "1,5E400", W::TooLarge},
+            {"C", "1e400", W::TooLarge},
+            {"en_US", "1e-400", W::TooSmall},
+            {"en_US", " -1e-400 ", W::TooSmall},
+            {"es_ES", "1,5e-400", W::TooSmall},
+            {"C", "2e-324", W::TooSmall},
+            // Near the look of a tiny figure, but no number.
+            {"en_US", "1e-4.5", W::NotANumber},
+            {"en_US", "1e-400x", W::NotANumber},
+            {"en_US", "1 e-400", W::NotANumber},
+            {"en_US", "e-400", W::NotANumber},
+            {"es_ES", "1.5e-400", W::NotANumber},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s '%s'", c.locale, c.text)
+                << c.locale << QString::fromUtf8(c.text) << c.why;
+    }
+    void readFigureTellsWhyThereIsNone() {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(engine::NoFigure, why);
+        const engine::Reading read = engine::readFigure(text, QLocale(locale));
+        QVERIFY(!read.figure);
+        QCOMPARE(read.why, why);
+    }
+
+    // A figure down to the smallest a double holds reads, and so does a zero of any exponent.
+    void tinyFiguresAndZeroRead() {
+        QCOMPARE(engine::readFigure("1e-320", QLocale(QLocale::C)).figure, 1e-320);
+        QCOMPARE(engine::readFigure("0e-400", QLocale(QLocale::C)).figure, 0.0);
+        QCOMPARE(engine::readFigure("1,5e-300", QLocale("es_ES")).figure, 1.5e-300);
     }
 
     void figureToText_data() {

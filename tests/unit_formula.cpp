@@ -5,11 +5,14 @@
 #include "engine/figures.h"
 #include "engine/formula.h"
 
+using engine::Failure;
 using engine::FailureKind;
 using engine::Formula;
+using engine::NoFigure;
 using Fields = QHash<QString, QString>;
 Q_DECLARE_METATYPE(Fields)
 Q_DECLARE_METATYPE(std::optional<FailureKind>)
+Q_DECLARE_METATYPE(Failure)
 
 namespace {
 
@@ -28,6 +31,7 @@ Formula shape(const QString& name) {
     if (name == "(a/b)-(c*d)")
         return engine::numberFormula("C", {"a", "b", "c", "d"}, "(a / b) - (c * d)");
     if (name == "(a*b)*c") return engine::numberFormula("C", {"a", "b", "c"}, "(a * b) * c");
+    if (name == "1/(a*b)") return engine::numberFormula("C", {"a", "b"}, "1 / (a * b)");
     qFatal("no shape %s", qPrintable(name));
 }
 
@@ -44,7 +48,7 @@ Run run(const Formula& f, const Fields& fields, const QLocale& locale = QLocale(
             r.read << name;
             return fields.value(name);
         },
-        [&](const QString& text) { return engine::textToFigure(text, locale); },
+        [&](const QString& text) { return engine::readFigure(text, locale); },
         [&](double figure) { return engine::figureToText(figure, locale); });
     return r;
 }
@@ -134,9 +138,148 @@ class FormulaTest : public QObject {
         QFETCH(QString, prompt);
         QFETCH(std::optional<FailureKind>, failure);
         const Run r = run(::shape(shape), fields);
-        QCOMPARE(r.outcome.failure, failure);
+        QCOMPARE(r.outcome.failure ? std::optional(r.outcome.failure->kind) : std::nullopt,
+                 failure);
         QCOMPARE(r.outcome.prompt, prompt);
         QCOMPARE(r.outcome.faults, QStringList());
+    }
+
+    // What a failure tells beside its kind: the field at fault, why its text is no figure,
+    // the divisor where it is one field, and whether the overflow came before the last step.
+    void failureNamesItsFieldAndStep_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<Failure>("failure");
+        auto mismatch = [](const char* field, NoFigure why) {
+            return Failure{.kind = FailureKind::TypeMismatch, .field = field, .noFigure = why};
+        };
+        auto byZero = [](const char* divisor) {
+            return Failure{.kind = FailureKind::DivisionByZero, .field = divisor};
+        };
+        auto overflow = [](bool inAStep) {
+            return Failure{.kind = FailureKind::Overflow, .inAStep = inAStep};
+        };
+        auto row = [](const char* name, const char* s, Fields f, Failure failure) {
+            QTest::newRow(name) << s << f << failure;
+        };
+        row("first empty", "a/b", {{"a", ""}, {"b", ""}}, mismatch("a", NoFigure::Blank));
+        row("a blank", "a/b", {{"a", "5"}, {"b", " "}}, mismatch("b", NoFigure::Blank));
+        row("letters", "a/b", {{"a", "5"}, {"b", "tres"}}, mismatch("b", NoFigure::NotANumber));
+        row("too large", "(a-b)/c", {{"a", "1"}, {"b", "1e400"}, {"c", ""}},
+            mismatch("b", NoFigure::TooLarge));
+        row("too large negative", "360/a", {{"a", "-1e400"}}, mismatch("a", NoFigure::TooLarge));
+        row("too near zero", "a/b", {{"a", "1e-400"}, {"b", "2"}},
+            mismatch("a", NoFigure::TooSmall));
+        row("divisor field", "a/b", {{"a", "5"}, {"b", "0"}}, byZero("b"));
+        row("0/0", "a/b", {{"a", "0"}, {"b", "0"}}, byZero("b"));
+        row("360 over a field", "360/a", {{"a", "0"}}, byZero("a"));
+        row("MB a=0", "MB", {{"a", "0"}, {"b", "5"}}, byZero("a"));
+        row("divisor a sum", "a/(b+c)", {{"a", "1"}, {"b", "5"}, {"c", "-5"}}, byZero(""));
+        row("divisor a difference", "(a-b)/(c-d)", {{"a", "1"}, {"b", "2"}, {"c", "5"}, {"d", "5"}},
+            byZero(""));
+        row("quotient overflows", "a/b", {{"a", "1e300"}, {"b", "1e-300"}}, overflow(false));
+        row("MB times 100 overflows", "MB", {{"a", "1"}, {"b", "-1e307"}}, overflow(false));
+        row("MB quotient overflows", "MB", {{"a", "1e-300"}, {"b", "-1e307"}}, overflow(true));
+        row("sum overflows", "(a+b)+c", {{"a", "1e308"}, {"b", "1e308"}, {"c", "1"}},
+            overflow(true));
+        // 1 / (a * b) ends in 0 after a * b overflowed: only a step did.
+        row("product under the divisor", "1/(a*b)", {{"a", "1e200"}, {"b", "1e200"}},
+            overflow(true));
+        row("difference over", "(a-b)/(c-d)",
+            {{"a", "1.7e308"}, {"b", "-1.7e308"}, {"c", "1e308"}, {"d", "1"}}, overflow(true));
+    }
+    void failureNamesItsFieldAndStep() {
+        QFETCH(QString, shape);
+        QFETCH(Fields, fields);
+        QFETCH(Failure, failure);
+        const Run r = run(::shape(shape), fields);
+        QVERIFY(r.outcome.failure);
+        QCOMPARE(r.outcome.failure->kind, failure.kind);
+        QCOMPARE(r.outcome.failure->field, failure.field);
+        if (failure.kind == FailureKind::TypeMismatch)
+            QCOMPARE(r.outcome.failure->noFigure, failure.noFigure);
+        QCOMPARE(r.outcome.failure->inAStep, failure.inAStep);
+    }
+
+    // Each report word for word, under a decimal-comma and a decimal-point locale: the kind first,
+    // the field by its name or in general words, and how a figure is typed there.
+    void failureReportsWordForWord_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("report");
+        const auto mismatch = [](NoFigure why) {
+            return Failure{.kind = FailureKind::TypeMismatch, .field = "Text2", .noFigure = why};
+        };
+        const Failure byZero{.kind = FailureKind::DivisionByZero, .field = "Text3"};
+        const Failure overflow{.kind = FailureKind::Overflow};
+        const Failure overflowInAStep{.kind = FailureKind::Overflow, .inAStep = true};
+        auto row = [](const char* locale, const char* what, Failure f, const char* name,
+                      const char* report) {
+            QTest::addRow("%s %s", locale, what)
+                << QString::fromLatin1(locale) << f << QString::fromUtf8(name)
+                << QString::fromUtf8(report);
+        };
+        for (const char* locale : {"es_ES", "fr_FR"}) {
+            row(locale, "empty", mismatch(NoFigure::Blank), "Total Pasivo",
+                "No coinciden los tipos: el campo «Total Pasivo» está vacío. Escriba cada cifra "
+                "con coma decimal y sin separador de miles, por ejemplo 1500,5.");
+            row(locale, "not a number", mismatch(NoFigure::NotANumber), "Total Pasivo",
+                "No coinciden los tipos: el campo «Total Pasivo» no contiene un número. Escriba "
+                "cada cifra con coma decimal y sin separador de miles, por ejemplo 1500,5.");
+        }
+        row("es_ES", "empty, no name", mismatch(NoFigure::Blank), "",
+            "No coinciden los tipos: uno de los campos está vacío. Escriba cada cifra con coma "
+            "decimal y sin separador de miles, por ejemplo 1500,5.");
+        row("es_ES", "not a number, no name", mismatch(NoFigure::NotANumber), "",
+            "No coinciden los tipos: uno de los campos no contiene un número. Escriba cada cifra "
+            "con coma decimal y sin separador de miles, por ejemplo 1500,5.");
+        row("es_ES", "too large", mismatch(NoFigure::TooLarge), "Total Pasivo",
+            "No coinciden los tipos: la cifra del campo «Total Pasivo» es demasiado grande para "
+            "el programa. Escriba una cifra de hasta 1E+308 en valor absoluto.");
+        row("es_ES", "too large, no name", mismatch(NoFigure::TooLarge), "",
+            "No coinciden los tipos: la cifra de uno de los campos es demasiado grande para el "
+            "programa. Escriba una cifra de hasta 1E+308 en valor absoluto.");
+        row("es_ES", "too near zero", mismatch(NoFigure::TooSmall), "Total Pasivo",
+            "No coinciden los tipos: la cifra del campo «Total Pasivo» está tan cerca de cero que "
+            "el programa no la distingue del 0. Escriba 0 o una cifra de al menos 1E-300 en "
+            "valor absoluto.");
+        row("es_ES", "too near zero, no name", mismatch(NoFigure::TooSmall), "",
+            "No coinciden los tipos: la cifra de uno de los campos está tan cerca de cero que el "
+            "programa no la distingue del 0. Escriba 0 o una cifra de al menos 1E-300 en valor "
+            "absoluto.");
+        for (const char* locale : {"C", "en_US"}) {
+            row(locale, "empty", mismatch(NoFigure::Blank), "Total Pasivo",
+                "No coinciden los tipos: el campo «Total Pasivo» está vacío. Escriba cada cifra "
+                "con punto decimal y sin separador de miles, por ejemplo 1500.5.");
+            row(locale, "not a number, no name", mismatch(NoFigure::NotANumber), "",
+                "No coinciden los tipos: uno de los campos no contiene un número. Escriba cada "
+                "cifra con punto decimal y sin separador de miles, por ejemplo 1500.5.");
+        }
+        row("C", "too large", mismatch(NoFigure::TooLarge), "Total Pasivo",
+            "No coinciden los tipos: la cifra del campo «Total Pasivo» es demasiado grande para "
+            "el programa. Escriba una cifra de hasta 1e+308 en valor absoluto.");
+        row("C", "too near zero, no name", mismatch(NoFigure::TooSmall), "",
+            "No coinciden los tipos: la cifra de uno de los campos está tan cerca de cero que el "
+            "programa no la distingue del 0. Escriba 0 o una cifra de al menos 1e-300 en valor "
+            "absoluto.");
+        row("es_ES", "division by zero", byZero, "Total Activo",
+            "División por cero: el divisor de la fórmula, el campo «Total Activo», vale cero.");
+        row("es_ES", "division by zero, no name", byZero, "",
+            "División por cero: el divisor de la fórmula vale cero.");
+        row("es_ES", "overflow", overflow, "",
+            "Desbordamiento: el resultado es demasiado grande para calcularlo. Compruebe las "
+            "cifras de la fórmula.");
+        row("es_ES", "overflow in a step", overflowInAStep, "",
+            "Desbordamiento: un paso del cálculo da una cifra demasiado grande para el programa. "
+            "Compruebe las cifras de la fórmula.");
+    }
+    void failureReportsWordForWord() {
+        QFETCH(QString, locale);
+        QFETCH(Failure, failure);
+        QFETCH(QString, name);
+        QFETCH(QString, report);
+        QCOMPARE(engine::failureMessage(failure, name, QLocale(locale)), report);
     }
 
     void decimalCommaReadsAndShowsTheComma() {

@@ -120,12 +120,13 @@ class Parser {
     QString m_fault;
 };
 
-double eval(const Node& n, const QHash<QString, double>& fields, Expression::Outcome& out) {
+double eval(const Node& n, const QHash<QString, double>& fields, Expression::Outcome& out,
+            bool last) {
     if (n.op == Op::Constant) return n.constant;
     if (n.op == Op::Field) return fields.value(n.field);
     // Each operand in the order written: the left one first.
-    const double a = eval(*n.left, fields, out);
-    const double b = eval(*n.right, fields, out);
+    const double a = eval(*n.left, fields, out, false);
+    const double b = eval(*n.right, fields, out, false);
     double r = 0;
     switch (n.op) {
         case Op::Add:
@@ -147,10 +148,13 @@ double eval(const Node& n, const QHash<QString, double>& fields, Expression::Out
     // already failed (inf / inf after an overflow stays that overflow). A divisor of exactly zero
     // is a division by zero, 0 / 0 included; any other infinite result is an overflow.
     if (!out.failure && std::isfinite(a) && std::isfinite(b)) {
-        if (n.op == Op::Divide && b == 0)
+        if (n.op == Op::Divide && b == 0) {
             out.failure = engine::FailureKind::DivisionByZero;
-        else if (std::isinf(r))
+            if (n.right->op == Op::Field) out.divisor = n.right->field;
+        } else if (std::isinf(r)) {
             out.failure = engine::FailureKind::Overflow;
+            out.inAStep = !last;
+        }
     }
     return r;
 }
@@ -176,7 +180,7 @@ Expression::~Expression() = default;
 
 Expression::Outcome Expression::evaluate(const QHash<QString, double>& fields) const {
     Outcome out;
-    out.value = eval(*m_root, fields, out);
+    out.value = eval(*m_root, fields, out, true);
     return out;
 }
 

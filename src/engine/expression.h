@@ -26,6 +26,8 @@ class Expression {
         double value = 0;
         // The first operation that failed, in evaluation order, names the failure to report.
         std::optional<engine::FailureKind> failure;
+        QString divisor;       // a division by zero: the field divided by, where it is one alone
+        bool inAStep = false;  // an overflow: it came before the last operation
     };
     Outcome evaluate(const QHash<QString, double>& fields) const;
 

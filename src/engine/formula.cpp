@@ -56,12 +56,18 @@ FormulaOutcome runFormula(const Formula& formula, const ReadField& read, const T
     if (!formula.expression) return {{}, std::nullopt, formulaFaults(formula)};
     QHash<QString, double> figures;
     for (const QString& name : formula.inputs) {
-        const std::optional<double> figure = toFigure(read(name));
-        if (!figure) return {{}, engine::FailureKind::TypeMismatch};
-        figures.insert(name, *figure);
+        const Reading reading = toFigure(read(name));
+        if (!reading.figure)
+            return {
+                {},
+                Failure{.kind = FailureKind::TypeMismatch, .field = name, .noFigure = reading.why}};
+        figures.insert(name, *reading.figure);
     }
     const Expression::Outcome result = formula.expression->evaluate(figures);
-    if (result.failure) return {{}, result.failure};
+    if (result.failure)
+        return {
+            {},
+            Failure{.kind = *result.failure, .field = result.divisor, .inAStep = result.inAStep}};
     QString prompt = toText(result.value);
     if (formula.form == ResultForm::Percentage) prompt += u'%';
     return {prompt, std::nullopt};

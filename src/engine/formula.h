@@ -8,6 +8,7 @@
 
 #include "engine/expression.h"
 #include "engine/failure.h"
+#include "engine/figures.h"
 
 namespace engine {
 
@@ -37,12 +38,12 @@ QStringList formulaFaults(const Formula& formula);
 // that cannot run at all, its faults.
 struct FormulaOutcome {
     QString prompt;
-    std::optional<engine::FailureKind> failure;
+    std::optional<engine::Failure> failure;
     QStringList faults;  // as formulaFaults tells them; then no field was read
 };
 
 using ReadField = std::function<QString(const QString& name)>;
-using ToFigure = std::function<std::optional<double>(const QString& text)>;
+using ToFigure = std::function<Reading(const QString& text)>;
 using ToText = std::function<QString(double figure)>;
 
 // Reads each input in order and turns it into a figure before the next is read (stopping at the

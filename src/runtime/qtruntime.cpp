@@ -26,8 +26,8 @@ void QtRuntime::messageBox(const QString& prompt) {
     showBox(prompt, QMessageBox::NoIcon);
 }
 
-void QtRuntime::failureReport(engine::FailureKind kind) {
-    showBox(failureMessage(kind), QMessageBox::Warning);
+void QtRuntime::failureReport(const engine::Failure&, const QString& report) {
+    showBox(report, QMessageBox::Warning);
 }
 
 }  // namespace runtime

@@ -9,7 +9,7 @@ class QtRuntime : public Runtime {
   public:
     void end() override;
     void messageBox(const QString& prompt) override;
-    void failureReport(engine::FailureKind kind) override;
+    void failureReport(const engine::Failure& failure, const QString& report) override;
 };
 
 }  // namespace runtime

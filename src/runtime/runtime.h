@@ -28,8 +28,9 @@ class Runtime {
 
     // A modal box with the prompt, an OK button only, no icon and the caption "Quelbrin".
     virtual void messageBox(const QString& prompt) = 0;
-    // A modal box captioned "Quelbrin" that names the failure; the program then goes on.
-    virtual void failureReport(engine::FailureKind kind) = 0;
+    // A modal box captioned "Quelbrin" that shows the report of a failure; the program then goes
+    // on.
+    virtual void failureReport(const engine::Failure& failure, const QString& report) = 0;
 };
 
 // The application title, the caption of every message box.

@@ -1,6 +1,7 @@
 #include "shell/registry.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 
 #include "description/validate.h"
@@ -20,6 +21,14 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 }  // namespace
+
+QString spokenName(QWidget* field) {
+    QAccessibleInterface* spoken = field ? QAccessible::queryAccessibleInterface(field) : nullptr;
+    if (!spoken) return {};
+    QString name = spoken->text(QAccessible::Name).simplified();
+    while (name.endsWith(u':') || name.endsWith(u' ')) name.chop(1);
+    return name;
+}
 
 ScreenRegistry::ScreenRegistry(runtime::Runtime& runtime, Catalogue catalogue)
     : m_runtime(runtime), m_catalogue(std::move(catalogue)) {}
@@ -105,12 +114,16 @@ void ScreenRegistry::formula(int screen, const engine::Formula& formula) {
     widgets::ScreenWindow* window = instance(screen);
     const engine::FormulaOutcome outcome = engine::runFormula(
         formula, [&](const QString& name) { return m_runtime.text(window->field(name)); },
-        [](const QString& text) { return engine::textToFigure(text); },
+        [](const QString& text) { return engine::readFigure(text); },
         [](double figure) { return engine::figureToText(figure); });
-    if (outcome.failure)
-        m_runtime.failureReport(*outcome.failure);
-    else
+    if (outcome.failure) {
+        const engine::Failure& failure = *outcome.failure;
+        const QString name =
+            failure.field.isEmpty() ? QString() : spokenName(window->field(failure.field));
+        m_runtime.failureReport(failure, engine::failureMessage(failure, name));
+    } else {
         m_runtime.messageBox(outcome.prompt);
+    }
 }
 
 void ScreenRegistry::clear(int screen, const engine::ClearList& list) {

@@ -11,6 +11,10 @@
 
 namespace shell {
 
+// What a screen reader calls a field, the text of the label that names it, without the label's
+// closing colon: the name a failure report gives the field. Empty for a field nothing names.
+QString spokenName(QWidget* field);
+
 // Where the screens' descriptions come from: screen number 1 to 15 gives its Screen.
 using Catalogue = std::function<description::Screen(int number)>;
 

@@ -2,15 +2,17 @@
 
 #include <QStringList>
 
-RecordingRuntime::Event::Event(Kind kind, QString text, std::optional<engine::FailureKind> failure)
-    : kind(kind), text(std::move(text)), failure(failure) {}
+RecordingRuntime::Event::Event(Kind kind, QString text, std::optional<engine::FailureKind> failure,
+                               QString field)
+    : kind(kind), text(std::move(text)), failure(failure), field(std::move(field)) {}
 
 RecordingRuntime::Event RecordingRuntime::Event::message(const QString& prompt) {
     return Event(Kind::Message, prompt, std::nullopt);
 }
 
-RecordingRuntime::Event RecordingRuntime::Event::failureReport(engine::FailureKind failure) {
-    return Event(Kind::Failure, engine::failureMessage(failure), failure);
+RecordingRuntime::Event RecordingRuntime::Event::failureReport(const engine::Failure& failure,
+                                                               const QString& report) {
+    return Event(Kind::Failure, report, failure.kind, failure.field);
 }
 
 RecordingRuntime::Event RecordingRuntime::Event::end() {
@@ -58,8 +60,8 @@ void RecordingRuntime::messageBox(const QString& prompt) {
     if (whileBoxIsUp) whileBoxIsUp();
 }
 
-void RecordingRuntime::failureReport(engine::FailureKind kind) {
-    events.push_back(Event::failureReport(kind));
+void RecordingRuntime::failureReport(const engine::Failure& failure, const QString& report) {
+    events.push_back(Event::failureReport(failure, report));
     if (whileBoxIsUp) whileBoxIsUp();
 }
 

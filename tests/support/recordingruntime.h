@@ -17,23 +17,25 @@ class RecordingRuntime : public runtime::Runtime {
         enum class Kind { Message, Failure, End };
 
         static Event message(const QString& prompt);
-        static Event failureReport(engine::FailureKind failure);
+        static Event failureReport(const engine::Failure& failure, const QString& report);
         static Event end();
 
         Kind kind;
         QString text;  // the prompt exactly as the box showed it, or the failure report's wording
         std::optional<engine::FailureKind> failure;  // the kind of a failure report, else none
+        QString field;  // the field a failure report blames, by control name; else empty
 
         // The entry written out for a failed check: `message "0,625"`, `type mismatch`, `end`.
         QString describe() const;
 
       private:
-        Event(Kind kind, QString text, std::optional<engine::FailureKind> failure);
+        Event(Kind kind, QString text, std::optional<engine::FailureKind> failure,
+              QString field = {});
     };
 
     void end() override;
     void messageBox(const QString& prompt) override;
-    void failureReport(engine::FailureKind kind) override;
+    void failureReport(const engine::Failure& failure, const QString& report) override;
 
     QVector<Event> events;
     bool ended = false;
