@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "widgets/keyholds.h"
+
 namespace widgets {
 
 namespace {
@@ -17,6 +19,7 @@ FormButton::FormButton(const QString& caption, QWidget* parent) : QPushButton(ca
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    KeyHolds::instance();  // follows the keys from before any of them reaches a button
 }
 
 void FormButton::setGraphical(const QColor& face, const QPixmap& picture) {
@@ -84,13 +87,20 @@ void FormButton::paintEvent(QPaintEvent*) {
 }
 
 void FormButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // A held key presses once, never again on the screen that the press opened.
-        if (!event->isAutoRepeat()) click();
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+        key == Qt::Key_Select) {
+        // Only the press that put the key down while this button had the focus counts: a held
+        // key presses once, never again here nor on the screen or box that the press opened.
+        const bool fresh = KeyHolds::instance().takePress(event);
         event->accept();
-        return;
+        if (!fresh) return;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            click();
+            return;
+        }
     }
-    QPushButton::keyPressEvent(event);
+    QPushButton::keyPressEvent(event);  // Space goes down here and clicks when it comes up
 }
 
 }  // namespace widgets
