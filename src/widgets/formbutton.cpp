@@ -78,12 +78,34 @@ void FormButton::paintEvent(QPaintEvent*) {
     }
     p.restore();
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = face.adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    if (!hasFocus()) return;
+    const QRect focusRect = face.adjusted(4, 4, -4, -4);
+    if (m_graphical) {
+        drawDottedFocusRect(p, focusRect);
+        return;
     }
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = focusRect;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+}
+
+void FormButton::drawDottedFocusRect(QPainter& p, const QRect& r) {
+    // The classic dotted focus rectangle, its dots black and the pixels between them white, so
+    // that it shows on every face colour and over every picture.
+    QPolygon dots[2];
+    int n = 0;
+    for (int x = r.left(); x < r.right(); ++x) dots[n++ % 2] << QPoint(x, r.top());
+    for (int y = r.top(); y < r.bottom(); ++y) dots[n++ % 2] << QPoint(r.right(), y);
+    for (int x = r.right(); x > r.left(); --x) dots[n++ % 2] << QPoint(x, r.bottom());
+    for (int y = r.bottom(); y > r.top(); --y) dots[n++ % 2] << QPoint(r.left(), y);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 0));
+    p.drawPoints(dots[0]);
+    p.setPen(QPen(Qt::white, 0));
+    p.drawPoints(dots[1]);
+    p.restore();
 }
 
 void FormButton::keyPressEvent(QKeyEvent* event) {
