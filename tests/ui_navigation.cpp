@@ -210,6 +210,65 @@ class NavigationTest : public QObject {
         QCOMPARE(d.text(14, "Text1"), QStringLiteral("120"));
     }
 
+    // A key held on the index's first button, its repeats as a window system may deliver them
+    // once the focus has moved to the screen the press opened: Qt's repeat mark lost, each a
+    // release and a press with one time stamp, or presses with no release between.
+    void heldKeyPressesOnceHoweverItsRepeatsAreMarked_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("paired");  // repeats as release and press pairs, else presses
+        const QPair<const char*, int> keys[] = {
+            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+        for (const auto& [name, key] : keys) {
+            QTest::addRow("%s, repeats in pairs", name) << key << true;
+            QTest::addRow("%s, repeats as presses", name) << key << false;
+        }
+    }
+
+    void heldKeyPressesOnceHoweverItsRepeatsAreMarked() {
+        QFETCH(int, key);
+        QFETCH(bool, paired);
+        Driver d;
+        walk(d, roadTo(2));
+        QVERIFY(activated(d.screen(2)));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        // To the focused control of the screen shown, as the window system delivers it.
+        const auto send = [key, &d](QEvent::Type type, quint64 time) {
+            QKeyEvent e(type, key, Qt::NoModifier,
+                        key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+            e.setTimestamp(time);
+            QApplication::sendEvent(d.screen(d.visibleScreen())->focusWidget(), &e);
+        };
+        int changes = 0;
+        const auto sendAndCount = [&](QEvent::Type type, quint64 time) {
+            const int before = d.visibleScreen();
+            send(type, time);
+            QCOMPARE(d.visibleCount(), 1);
+            if (d.visibleScreen() != before) ++changes;
+        };
+        sendAndCount(QEvent::KeyPress, 1000);
+        for (quint64 time = 1500; time <= 3000; time += 40) {  // 1.5 s of repeats, none marked
+            if (paired) sendAndCount(QEvent::KeyRelease, time);
+            sendAndCount(QEvent::KeyPress, time);
+        }
+        sendAndCount(QEvent::KeyRelease, 3020);
+        QCOMPARE(changes, 1);  // one press of "Razones de endeudamiento" only
+        QCOMPARE(d.visibleScreen(), 3);
+        QVERIFY(activated(d.screen(3)));
+        // A key pressed and released anew presses the button that has the focus, once.
+        send(QEvent::KeyPress, 5000);
+        send(QEvent::KeyRelease, 5100);
+        QCOMPARE(d.visibleScreen(), 2);
+        if (key == Qt::Key_Space) return;  // Space presses only when it comes up
+        // A release that went to another program: the next press, seconds later, still counts.
+        QVERIFY(activated(d.screen(2)));
+        send(QEvent::KeyPress, 7000);
+        QCOMPARE(d.visibleScreen(), 3);
+        QVERIFY(activated(d.screen(3)));
+        send(QEvent::KeyPress, 9000);
+        QCOMPARE(d.visibleScreen(), 2);
+        send(QEvent::KeyRelease, 9100);
+    }
+
     void unmovableScreensStayWhereTheyWerePlaced() {
         Driver d;
         walk(d, roadTo(2));

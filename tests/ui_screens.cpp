@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
+#include <cstdlib>
 
 #include "description/validate.h"
 #include "screens/catalogue.h"
@@ -14,6 +15,7 @@
 #include "support/cases.h"
 #include "support/testmain.h"
 #include "widgets/builder.h"
+#include "widgets/formbutton.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -218,6 +220,42 @@ class ScreensTest : public QObject {
                          engine::failureMessage(failure,
                                                 shell::spokenName(screen.window->field(blamed))));
             }
+        }
+    }
+
+    // A graphical button with the focus shows it as plainly as a standard one: its focused face
+    // differs from its unfocused face, in strong contrast, along a line round the face.
+    void focusShowsOnEveryGraphicalButton_data() { everyScreen_data(); }
+
+    void focusShowsOnEveryGraphicalButton() {
+        QFETCH(int, number);
+        auto window = widgets::buildScreen(screens::screen(number).desc);
+        window->show();
+        QVERIFY(activated(window.get()));
+        const QList<widgets::FormButton*> buttons = window->findChildren<widgets::FormButton*>();
+        for (widgets::FormButton* b : buttons) {
+            if (!b->isGraphical()) continue;
+            // Away to another control and back: the button's face without and with the focus.
+            QWidget* other = b->nextInFocusChain();
+            other->setFocus(Qt::TabFocusReason);
+            QVERIFY(!b->hasFocus());
+            const QImage off = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            b->setFocus(Qt::OtherFocusReason);
+            QVERIFY(b->hasFocus());
+            const QImage on = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(on.size(), off.size());
+            int strong = 0;  // pixels whose lightness changed by at least a third of the scale
+            for (int y = 0; y < on.height(); ++y)
+                for (int x = 0; x < on.width(); ++x)
+                    strong += std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))) >= 85;
+            const int round = 2 * (b->width() + b->height());
+            QVERIFY2(strong >= round / 6,
+                     qPrintable(QStringLiteral("Form%1 %2: the focus changes %3 pixels plainly, "
+                                               "fewer than %4")
+                                    .arg(number)
+                                    .arg(b->objectName())
+                                    .arg(strong)
+                                    .arg(round / 6)));
         }
     }
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include "widgets/keyholds.h"
+
 namespace widgets {
 
 namespace {
@@ -17,6 +19,7 @@ FormButton::FormButton(const QString& caption, QWidget* parent) : QPushButton(ca
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    KeyHolds::instance();  // follows the keys from before any of them reaches a button
 }
 
 void FormButton::setGraphical(const QColor& face, const QPixmap& picture) {
@@ -75,22 +78,51 @@ void FormButton::paintEvent(QPaintEvent*) {
     }
     p.restore();
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = face.adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    if (!hasFocus()) return;
+    const QRect focusRect = face.adjusted(4, 4, -4, -4);
+    if (m_graphical) {
+        drawDottedFocusRect(p, focusRect);
+        return;
     }
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = focusRect;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+}
+
+void FormButton::drawDottedFocusRect(QPainter& p, const QRect& r) {
+    // The classic dotted focus rectangle, its dots black and the pixels between them white, so
+    // that it shows on every face colour and over every picture.
+    QPolygon dots[2];
+    int n = 0;
+    for (int x = r.left(); x < r.right(); ++x) dots[n++ % 2] << QPoint(x, r.top());
+    for (int y = r.top(); y < r.bottom(); ++y) dots[n++ % 2] << QPoint(r.right(), y);
+    for (int x = r.right(); x > r.left(); --x) dots[n++ % 2] << QPoint(x, r.bottom());
+    for (int y = r.bottom(); y > r.top(); --y) dots[n++ % 2] << QPoint(r.left(), y);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 0));
+    p.drawPoints(dots[0]);
+    p.setPen(QPen(Qt::white, 0));
+    p.drawPoints(dots[1]);
+    p.restore();
 }
 
 void FormButton::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        // A held key presses once, never again on the screen that the press opened.
-        if (!event->isAutoRepeat()) click();
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+        key == Qt::Key_Select) {
+        // Only the press that put the key down while this button had the focus counts: a held
+        // key presses once, never again here nor on the screen or box that the press opened.
+        const bool fresh = KeyHolds::instance().takePress(event);
         event->accept();
-        return;
+        if (!fresh) return;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            click();
+            return;
+        }
     }
-    QPushButton::keyPressEvent(event);
+    QPushButton::keyPressEvent(event);  // Space goes down here and clicks when it comes up
 }
 
 }  // namespace widgets

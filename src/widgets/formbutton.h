@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+class QPainter;
+
 namespace widgets {
 
 // A command button. A standard one shows its wrapped caption on the button face; a graphical
@@ -24,6 +26,8 @@ class FormButton : public QPushButton {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    static void drawDottedFocusRect(QPainter& p, const QRect& r);
+
     bool m_graphical = false;
     QColor m_face;
     QPixmap m_picture;

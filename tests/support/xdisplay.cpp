@@ -230,3 +230,24 @@ void XDisplay::sendDeleteWindow(uint32_t window) {
                    reinterpret_cast<const char*>(&e));
     sync();
 }
+
+uint8_t XDisplay::keycode(uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(m_connection);
+    const uint8_t first = setup->min_keycode;
+    const int count = setup->max_keycode - first + 1;
+    Reply r(xcb_get_keyboard_mapping_reply(
+        m_connection, xcb_get_keyboard_mapping(m_connection, first, uint8_t(count)), nullptr));
+    if (!r) return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r.p);
+    const int perCode = r->keysyms_per_keycode;
+    for (int code = 0; code < count; ++code)
+        for (int i = 0; i < perCode; ++i)
+            if (syms[code * perCode + i] == keysym) return uint8_t(first + code);
+    return 0;
+}
+
+void XDisplay::key(uint8_t keycode, bool down) {
+    xcb_test_fake_input(m_connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode,
+                        XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}

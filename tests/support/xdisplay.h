@@ -53,6 +53,10 @@ class XDisplay {
     void closeByWindowManager(uint32_t window);
     // Sends the close request of the window protocol straight to the window.
     void sendDeleteWindow(uint32_t window);
+    // The key code that types a key symbol (XK_Return, XK_space, ...), or 0 when none does.
+    uint8_t keycode(uint32_t keysym);
+    // Puts a key down or lets it up, as the keyboard does, to whichever window has the focus.
+    void key(uint8_t keycode, bool down);
 
   private:
     uint32_t atom(const char* name);

@@ -1,0 +1,269 @@
+// Held keys on a real X11 desktop: a key held down on a focused button presses it once, with
+// every core busy, however late the X server's repeats reach the screens. Runs its own Xvfb and
+// openbox, and the screens with their real message boxes in a child process.
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <QTest>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "runtime/qtruntime.h"
+#include "screens/catalogue.h"
+#include "shell/registry.h"
+#include "support/screenprocess.h"
+#include "support/xdisplay.h"
+#include "support/xsession.h"
+#include "widgets/fonts.h"
+#include "widgets/screenwindow.h"
+
+namespace {
+
+// How long a key is held: several seconds of the X server's repeats.
+constexpr unsigned long kHoldMs = 3000;
+// How long the child's counts must stay the same before they are taken as final.
+constexpr int kQuietMs = 500;
+
+// Key symbols of the keys that press a focused button.
+constexpr uint32_t kReturn = 0xff0d;
+constexpr uint32_t kKeypadEnter = 0xff8d;
+constexpr uint32_t kSpace = 0x20;
+
+// The screens in a child process, with the program's own runtime, so that a formula shows a
+// real modal message box that takes the focus. One command a line, one answer each:
+//   show N                      shows screen N -> "shown"
+//   type N FIELD TEXT           writes a field's text -> "typed"
+//   focus N BUTTON              gives a button the focus, once its window is active -> "focused"
+//   count                       -> "boxes B screens S", the boxes and screens shown so far
+//   quit                        -> "bye"
+class KeyChild : public QObject {
+  public:
+    KeyChild()
+        : m_registry(m_runtime, screens::screen), m_input(STDIN_FILENO, QSocketNotifier::Read) {
+        connect(&m_input, &QSocketNotifier::activated, this, &KeyChild::readCommands);
+        qApp->installEventFilter(this);
+    }
+
+    static int run(int argc, char** argv) {
+        QApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        widgets::installFontSubstitutes();
+        KeyChild child;
+        return QApplication::exec();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            if (qobject_cast<QMessageBox*>(watched)) ++m_boxes;
+            if (qobject_cast<widgets::ScreenWindow*>(watched)) ++m_screens;
+        }
+        return false;
+    }
+
+  private:
+    void readCommands() {
+        char buffer[1024];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {  // the test has gone
+            QCoreApplication::exit(1);
+            return;
+        }
+        m_pending.append(buffer, n);
+        for (qsizetype end; (end = m_pending.indexOf('\n')) >= 0;) {
+            const QByteArray line = m_pending.left(end).trimmed();
+            m_pending.remove(0, end + 1);
+            const QByteArray reply = answer(line.split(' '));
+            std::fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        }
+    }
+
+    QByteArray answer(const QList<QByteArray>& words) {
+        const QByteArray& command = words.value(0);
+        const int number = words.value(1).toInt();
+        const bool known = number >= 1 && number <= description::kScreenCount;
+        widgets::ScreenWindow* screen = known ? m_registry.instance(number) : nullptr;
+        const QString name = QString::fromLatin1(words.value(2));
+        if (command == "show") {
+            widgets::ScreenWindow* w = known ? m_registry.ensure(number) : nullptr;
+            if (!w) return "error no such screen";
+            m_runtime.show(w);
+            return "shown";
+        }
+        if (command == "type" && screen && screen->field(name)) {
+            screen->field(name)->setText(QString::fromLatin1(words.value(3)));
+            return "typed";
+        }
+        if (command == "focus" && screen && qobject_cast<QAbstractButton*>(screen->control(name))) {
+            QWidget* button = screen->control(name);
+            for (QDeadlineTimer deadline(15000); !deadline.hasExpired();) {
+                if (!screen->isActiveWindow()) screen->activateWindow();
+                if (screen->isActiveWindow() && QApplication::focusWidget() != button)
+                    button->setFocus(Qt::OtherFocusReason);
+                if (screen->isActiveWindow() && QApplication::focusWidget() == button)
+                    return "focused";
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(5);
+            }
+            return "error the screen never became active";
+        }
+        if (command == "count")
+            return "boxes " + QByteArray::number(m_boxes) + " screens " +
+                   QByteArray::number(m_screens);
+        if (command == "quit") {
+            QCoreApplication::exit(0);
+            return "bye";
+        }
+        return "error " + words.join(' ');
+    }
+
+    runtime::QtRuntime m_runtime;
+    shell::ScreenRegistry m_registry;
+    QSocketNotifier m_input;
+    QByteArray m_pending;
+    int m_boxes = 0;
+    int m_screens = 0;
+};
+
+// A busy loop on every core, each a process of its own, stopped by its process id.
+class Load {
+  public:
+    Load() {
+        for (int i = 0; i < QThread::idealThreadCount(); ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+            p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spin")});
+            if (p->waitForStarted(10000)) m_spinners.push_back(std::move(p));
+        }
+    }
+    ~Load() {
+        for (auto& p : m_spinners) {
+            p->kill();  // SIGKILL to its process id
+            p->waitForFinished(5000);
+        }
+    }
+    int size() const { return int(m_spinners.size()); }
+
+  private:
+    std::vector<std::unique_ptr<QProcess>> m_spinners;
+};
+
+[[noreturn]] void spin() {
+    for (volatile unsigned long n = 0;; n = n + 1) {
+    }
+}
+
+}  // namespace
+
+class DesktopKeysTest : public QObject {
+    Q_OBJECT
+
+    XSession m_session;
+    std::unique_ptr<XDisplay> m_x;
+
+    // The child's counts once it has handled every key event: asked until they stay the same
+    // for a while (the answers come from its event loop, between the events it handles).
+    static QByteArray settledCount(ScreenProcess& child) {
+        QByteArray last;
+        QDeadlineTimer unchanged(kQuietMs);
+        for (QDeadlineTimer deadline(20000); !deadline.hasExpired();) {
+            const QByteArray now = child.ask("count");
+            if (now.isEmpty()) return "error " + child.error().toLatin1();
+            if (now != last) unchanged.setRemainingTime(kQuietMs);
+            if (now == last && unchanged.hasExpired()) return now;
+            last = now;
+        }
+        return "error the counts never settled: " + last;
+    }
+
+  private slots:
+    void initTestCase() {
+        QString why;
+        if (!m_session.start(&why))
+            QFAIL(qPrintable(QStringLiteral("No X session for the desktop tests: ") + why));
+        m_x = std::make_unique<XDisplay>(m_session.display());
+        QVERIFY2(m_x->isConnected(), "cannot connect to the test's own X display");
+    }
+
+    void cleanupTestCase() {
+        m_x.reset();
+        m_session.stop();
+    }
+
+    void keyPressesTheFocusedButtonOnce_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<uint>("keysym");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QByteArray>("expected");
+        // A formula button shows one box; the index's first button one change of screen.
+        const QByteArray box = "boxes 1 screens 1";
+        const QByteArray navigation = "boxes 0 screens 2";
+        const struct {
+            const char* name;
+            uint keysym;
+        } keys[] = {{"Return", kReturn}, {"keypad Enter", kKeypadEnter}, {"Space", kSpace}};
+        for (const auto& k : keys) {
+            for (bool held : {true, false}) {
+                const char* how = held ? "held" : "tapped";
+                QTest::addRow("%s %s on a formula button", k.name, how)
+                    << 3 << QByteArray("Command2") << k.keysym << held << box;
+                QTest::addRow("%s %s on the index", k.name, how)
+                    << 2 << QByteArray("Command1") << k.keysym << held << navigation;
+            }
+        }
+    }
+
+    // The key goes down on the X server, stays there while its repeats arrive, and comes up.
+    void keyPressesTheFocusedButtonOnce() {
+        QFETCH(int, screen);
+        QFETCH(QByteArray, button);
+        QFETCH(uint, keysym);
+        QFETCH(bool, held);
+        QFETCH(QByteArray, expected);
+        const uint8_t code = m_x->keycode(keysym);
+        QVERIFY2(code, "the X server's keyboard has no such key");
+
+        Load load;
+        QVERIFY2(load.size() == QThread::idealThreadCount(), "the busy loops did not start");
+        ScreenProcess child(QCoreApplication::applicationFilePath(), {QStringLiteral("--keys")},
+                            m_session.environment());
+        const QByteArray number = QByteArray::number(screen);
+        QCOMPARE(child.ask("show " + number), QByteArray("shown"));
+        if (screen == 3) {  // RE = Text2 / Text3
+            QCOMPARE(child.ask("type 3 Text2 1"), QByteArray("typed"));
+            QCOMPARE(child.ask("type 3 Text3 4"), QByteArray("typed"));
+        }
+        QCOMPARE(child.ask("focus " + number + ' ' + button), QByteArray("focused"));
+
+        m_x->key(code, true);
+        if (held) QThread::msleep(kHoldMs);  // the hold itself: the X server repeats meanwhile
+        m_x->key(code, false);
+        const QByteArray counted = settledCount(child);
+        qInfo("%s", counted.constData());
+        QCOMPARE(counted, expected);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "--keys") == 0) return KeyChild::run(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--spin") == 0) spin();
+    QCoreApplication app(argc, argv);
+    DesktopKeysTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "desktop_keys.moc"
