@@ -8,8 +8,7 @@
 // Like QTEST_MAIN, on the offscreen platform, with the program's font substitutes.
 #define QUELBRIN_TEST_MAIN(TestClass)                      \
     int main(int argc, char** argv) {                      \
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) \
-            qputenv("QT_QPA_PLATFORM", "offscreen");       \
+        qputenv("QT_QPA_PLATFORM", "offscreen");           \
         QApplication app(argc, argv);                      \
         QApplication::setQuitOnLastWindowClosed(false);    \
         widgets::installFontSubstitutes();                 \
