@@ -4,11 +4,12 @@
 #   install-deps.sh test   all that, and what the tests, the checks and the tools need (default)
 set -euo pipefail
 
-# What the installed program needs at run time: Qt's libraries and platform plugins, Qt's own
-# translations (message-box buttons in the user's language) and the fonts its screens are drawn in.
+# What the installed program needs at run time: Qt's libraries (libqt6gui6 holds the xcb platform
+# and the JPEG, GIF and ICO readers), Qt's own translations (message-box buttons in the user's
+# language) and the fonts that stand in for the screens' stored ones (src/widgets/fonts.cpp).
 runtime=(
-  libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n
-  fonts-dejavu-core fonts-liberation fonts-lobstertwo fonts-cabinsketch
+  libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-lobstertwo fonts-cabinsketch
 )
 # What building and installing it needs.
 build=(

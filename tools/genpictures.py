@@ -5,8 +5,8 @@ Usage (from anywhere):
 
     /usr/bin/python3 tools/genpictures.py [FOLDER]
 
-Needs Debian's python3-pil (Pillow) and the fonts-dejavu and
-fonts-liberation packages. FOLDER, when given, receives the pictures instead
+Needs Debian's python3-pil (Pillow) and the fonts-dejavu-core,
+fonts-dejavu-extra and fonts-liberation packages. FOLDER, when given, receives the pictures instead
 of assets/ (`make pictures-check` draws them there and compares). Every
 picture is drawn from code with fixed random seeds, so two runs write
 byte-identical files.
