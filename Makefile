@@ -69,12 +69,12 @@ desktop-check: deps
 	@echo "packaging/quelbrin.desktop: desktop-file-validate has nothing to say"
 
 # The program as a packager builds it, with BUILD_TESTING=OFF while Qt Test and pkg-config's
-# modules are hidden (preset alone): it configures afresh, builds no test and installs whole.
+# modules are hidden (preset alone): it configures, builds no test and installs whole.
 ICON_SIZES = 16 32 48 64 128
 INSTALLED = bin/quelbrin share/applications/quelbrin.desktop \
   $(foreach s,$(ICON_SIZES),share/icons/hicolor/$(s)x$(s)/apps/quelbrin.png)
 test-alone: deps
-	cmake --preset alone --fresh --no-warn-unused-cli >/dev/null
+	cmake --preset alone --no-warn-unused-cli >/dev/null
 	cmake --build --preset alone -j $(JOBS)
 	@ctest --test-dir build/alone -N | grep -qx 'Total Tests: 0' || \
 	  { echo "build/alone holds tests"; exit 1; }
