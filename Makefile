@@ -1,18 +1,27 @@
-# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+# The two set-up commands: `make run` and `make test`. Both install what is missing first: `make run`
+# what building and running the program needs, `make test` everything the tests need as well.
 JOBS ?= $(shell nproc)
+# CMake's makefiles run make within make; the directory each one enters is noise here.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: deps build run test format-check pictures-check test-default test-asan test-fuzz fuzz \
-        bench bless clean
+.PHONY: deps deps-run build run test format-check pictures-check desktop-check test-alone \
+        test-default test-asan test-fuzz fuzz bench bless clean
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
+
+deps-run:
+	@bash scripts/install-deps.sh run
 
 build: deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
 
-run: build
-	./build/default/quelbrin
+# The program alone: its own build tree without tests, and only its target built.
+run: deps-run
+	cmake --preset run >/dev/null
+	cmake --build --preset run -j $(JOBS)
+	./build/run/quelbrin
 
 # The whole suite under each of the locales a class may use, decimal point and decimal comma.
 LOCALES ?= C en_US.UTF-8 es_ES.UTF-8 fr_FR.UTF-8
@@ -53,7 +62,33 @@ pictures-check: deps
 	    { echo "assets/ differs from what tools/genpictures.py draws"; exit 1; }; } && \
 	  echo "assets/: the $$(ls "$$tmp" | wc -l) files match tools/genpictures.py byte for byte"
 
-test: format-check pictures-check test-default test-fuzz test-asan
+# The desktop file as freedesktop.org's validator reads it: not even a hint.
+desktop-check: deps
+	@out=$$(desktop-file-validate packaging/quelbrin.desktop 2>&1) && [ -z "$$out" ] || \
+	  { echo "$$out"; exit 1; }
+	@echo "packaging/quelbrin.desktop: desktop-file-validate has nothing to say"
+
+# The program as a packager builds it, with BUILD_TESTING=OFF while Qt Test and pkg-config's
+# modules are hidden (preset alone): it configures, builds no test and installs whole.
+ICON_SIZES = 16 32 48 64 128
+INSTALLED = bin/quelbrin share/applications/quelbrin.desktop \
+  $(foreach s,$(ICON_SIZES),share/icons/hicolor/$(s)x$(s)/apps/quelbrin.png)
+test-alone: deps
+	cmake --preset alone --no-warn-unused-cli >/dev/null
+	cmake --build --preset alone -j $(JOBS)
+	@ctest --test-dir build/alone -N | grep -qx 'Total Tests: 0' || \
+	  { echo "build/alone holds tests"; exit 1; }
+	@rm -rf build/alone/stage && \
+	  DESTDIR=$(CURDIR)/build/alone/stage cmake --install build/alone --prefix /usr >/dev/null
+	@for f in $(INSTALLED); do [ -s build/alone/stage/usr/$$f ] || \
+	  { echo "cmake --install left out $$f"; exit 1; }; done
+	@for s in $(ICON_SIZES); do \
+	  file -b build/alone/stage/usr/share/icons/hicolor/$${s}x$${s}/apps/quelbrin.png | \
+	    grep -q "PNG image data, $$s x $$s," || { echo "the $${s}x$${s} icon is not $$s px"; exit 1; }; \
+	done
+	@echo "BUILD_TESTING=OFF: the program alone configured, built and installed"
+
+test: format-check pictures-check desktop-check test-alone test-default test-fuzz test-asan
 
 # The benchmark: start-up, navigation, repaint, memory and formulas beside the least Qt program.
 bench: deps
@@ -67,7 +102,7 @@ bench: deps
 BLESS_LOG = build/default/look/bless.log
 bless: build
 	@mkdir -p build/default/look
-	@QUELBRIN_BLESS=1 QT_QPA_PLATFORM=offscreen ./build/default/tests/ui_look >$(BLESS_LOG) 2>&1 \
+	@QUELBRIN_BLESS=1 ./build/default/tests/ui_look >$(BLESS_LOG) 2>&1 \
 	  || { cat $(BLESS_LOG); exit 1; }
 	@grep -o '[^ ]*: new reference .*' $(BLESS_LOG) || echo "Every reference already holds."
 	@git status --short -- tests/look

@@ -1,16 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quelbrin need; does nothing when all are present.
+# Installs the Debian packages Quelbrin needs; does nothing when all are present.
+#   install-deps.sh run    what running the program needs, and what building it needs
+#   install-deps.sh test   all that, and what the tests, the checks and the tools need (default)
 set -euo pipefail
 
-packages=(
-  build-essential cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+# What the installed program needs at run time: Qt's libraries (libqt6gui6 holds the xcb platform
+# and the JPEG, GIF and ICO readers), Qt's own translations (message-box buttons in the user's
+# language) and the fonts that stand in for the screens' stored ones (src/widgets/fonts.cpp).
+runtime=(
+  libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-lobstertwo fonts-cabinsketch
+)
+# What building and installing it needs.
+build=(
+  build-essential cmake make
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+)
+# What the tests, the sanitizer and fuzz builds, the format, picture and desktop-file checks and
+# the desktop test's X server need.
+test=(
+  pkg-config
   python3-pil
-  fonts-dejavu-core fonts-liberation fonts-lobstertwo fonts-cabinsketch
   clang libclang-rt-14-dev clang-format
-  libbenchmark-dev
+  desktop-file-utils file
   xvfb openbox libxcb1-dev libxcb-xtest0-dev
 )
+
+case "${1:-test}" in
+  run) packages=("${runtime[@]}" "${build[@]}") ;;
+  test) packages=("${runtime[@]}" "${build[@]}" "${test[@]}") ;;
+  *) echo "usage: install-deps.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,8 +5,8 @@ Usage (from anywhere):
 
     /usr/bin/python3 tools/genpictures.py [FOLDER]
 
-Needs Debian's python3-pil (Pillow) and the fonts-dejavu and
-fonts-liberation packages. FOLDER, when given, receives the pictures instead
+Needs Debian's python3-pil (Pillow) and the fonts-dejavu-core,
+fonts-dejavu-extra and fonts-liberation packages. FOLDER, when given, receives the pictures instead
 of assets/ (`make pictures-check` draws them there and compares). Every
 picture is drawn from code with fixed random seeds, so two runs write
 byte-identical files.
@@ -306,10 +306,17 @@ def make_icon():
 
     def flag(n):
         k = 8
+        line = 1
         if n == 32:
             top, bot, cuts, er = 4, 28, (0, 11, 21, 32), 2.9
-        else:
+        elif n == 16:
             top, bot, cuts, er = 2, 14, (0, 5, 11, 16), 1.7
+        else:
+            # The 32-pixel drawing scaled, its stripes cut on whole pixels and its edge kept
+            # about as heavy.
+            top, bot, er = n // 8, n * 7 // 8, n * 2.9 / 32
+            cuts = (0, round(n * 11 / 32), round(n * 21 / 32), n)
+            line = max(1, round(n / 40))
         S = n * k
         im = Image.new("RGBA", (S, S), (0, 0, 0, 0))
         d = ImageDraw.Draw(im)
@@ -324,7 +331,7 @@ def make_icon():
               width=int(r * 0.42))
         d.ellipse([cx - r, cy - r, cx + r, cy + r], fill=BROWN + (255,))
         d.ellipse([cx - r * 0.45, cy - r * 0.7, cx + r * 0.25, cy - r * 0.05], fill=LIGHT_BROWN + (255,))
-        d.rectangle([0, top * k, S - 1, bot * k - 1], outline=OUTLINE + (255,), width=k)
+        d.rectangle([0, top * k, S - 1, bot * k - 1], outline=OUTLINE + (255,), width=line * k)
         small = im.resize((n, n), LANCZOS)
         return small
 
@@ -338,6 +345,9 @@ def make_icon():
     small[0].save(out_path("icon-16.png"), "PNG")
     with open(out_path("icon.ico"), "wb") as f:
         f.write(classic_ico([big, small]))
+    # The desktop's larger sizes (menus, docks, doubled screens) in full colour.
+    for n in (48, 64, 128):
+        flag(n).save(out_path("icon-%d.png" % n), "PNG")
 
 
 def in_16_colours(img, palette):
