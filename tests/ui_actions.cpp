@@ -30,8 +30,8 @@ description::Screen calculator(int) {
         button("Command3", {3000, 1500, 2400, 495}, 2, "Borrar"),
         field("Text1", {300, 300, 1455, 375}, 3),
         field("Text2", {300, 900, 1455, 375}, 4),
-        label("Label1", {300, 60, 1455, 240}, 5, "Dividendo").names("Text1"),
-        label("Label2", {300, 660, 1455, 240}, 6, "Divisor").names("Text2"),
+        label("Label1", {300, 60, 1455, 240}, 5, "Dividendo").withNamedField("Text1"),
+        label("Label2", {300, 660, 1455, 240}, 6, "Divisor").withNamedField("Text2"),
     };
     std::vector<description::Action> actions = {
         engine::numberFormula("Command1", {"Text1", "Text2"}, "Text1 / Text2"),

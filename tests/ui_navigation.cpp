@@ -186,7 +186,8 @@ class NavigationTest : public QObject {
         QCOMPARE(d.visibleScreen(), 11);
     }
 
-    // Coming back to a screen by the keyboard never lands on its "Borrar" and wipes the figures.
+    // Occurrence back to a screen by the keyboard never lands on its "Borrar" and wipes the
+    // figures.
     void enterOnAScreenShownAgainKeepsItsFigures() {
         Driver d;
         walk(d, roadTo(14));

@@ -148,7 +148,7 @@ class ScreensTest : public QObject {
         description::Screen screen = screens::screen(9);
         for (auto& c : screen.desc.controls) {
             if (c.name == u"Label1"_s) c.namedField.clear();
-            if (c.name == u"Text2"_s) c.spokenAs(u"Activo fijo"_s);
+            if (c.name == u"Text2"_s) c.withSpokenName(u"Activo fijo"_s);
         }
         QVERIFY(description::validate(screen).isEmpty());
         auto window = widgets::buildScreen(screen.desc);

@@ -25,8 +25,8 @@ Screen fixture() {
         button("Command2", {3000, 900, 2400, 495}, 1, "Borrar"),
         button("Command3", {3000, 1500, 2400, 495}, 2, "Volver"),
         field("Text1", {300, 300, 1455, 375}, 3),
-        field("Text2", {300, 900, 1455, 375}, 4).spokenAs("Divisor"),
-        label("Label1", {300, 1500, 1455, 375}, 5, "Texto").names("Text1"),
+        field("Text2", {300, 900, 1455, 375}, 4).withSpokenName("Divisor"),
+        label("Label1", {300, 1500, 1455, 375}, 5, "Texto").withNamedField("Text1"),
         image("Image1", {0, 0, 6000, 3000}, "spheres.jpg").stretched(),
     };
     std::vector<Action> actions = {
@@ -134,7 +134,7 @@ class ValidateTest : public QObject {
             [](Screen& s) { control(s, "Command1").picture = "nowhere.gif"; });
         row("missing picture stored on a standard button",
             "Form9: la imagen «nowhere.gif» de Command2 no existe.",
-            [](Screen& s) { control(s, "Command2").storedPicture("nowhere.gif"); });
+            [](Screen& s) { control(s, "Command2").picture = "nowhere.gif"; });
         row("missing icon", "Form9: la imagen «nowhere.ico» del icono no existe.",
             [](Screen& s) { s.desc.window.icon = "nowhere.ico"; });
         row("missing background picture", "Form9: la imagen «nowhere.bmp» del fondo no existe.",
@@ -148,13 +148,13 @@ class ValidateTest : public QObject {
             "Form9: Text2 no tiene nombre para un lector de pantalla: ninguna etiqueta lo nombra.",
             [](Screen& s) { control(s, "Text2").accessibleName.clear(); });
         row("field named by two labels", "Form9: Text1 tiene más de un nombre: Label1 y Label2.",
-            [](Screen& s) { s.desc.controls.push_back(secondLabel().names("Text1")); });
+            [](Screen& s) { s.desc.controls.push_back(secondLabel().withNamedField("Text1")); });
         row("field named by a label and by itself",
             "Form9: Text2 tiene más de un nombre: Label2 y «Divisor».",
-            [](Screen& s) { s.desc.controls.push_back(secondLabel().names("Text2")); });
+            [](Screen& s) { s.desc.controls.push_back(secondLabel().withNamedField("Text2")); });
         row("label names a control that is not a field",
             "Form9: Label2 nombra Command1, que no es un campo de la pantalla.",
-            [](Screen& s) { s.desc.controls.push_back(secondLabel().names("Command1")); });
+            [](Screen& s) { s.desc.controls.push_back(secondLabel().withNamedField("Command1")); });
     }
     void eachFaultIsToldInItsOwnWords() {
         QFETCH(Plant, plant);

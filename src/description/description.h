@@ -44,7 +44,8 @@ struct Rect {
 enum class Kind { Button, InputField, ExplanationBox, Label, Image };
 
 // One control of a screen. Built with button(), field(), textBox(), label() or image() and
-// the chained setters, so that a screen's table reads one control a line.
+// the chained setters, so that a screen's table reads one control a line: withX(value) sets a
+// value, an adjective (graphical, autoSized, stretched, dropTarget) turns a property on.
 struct ControlDesc {
     QString name;
     Kind kind = Kind::Label;
@@ -67,21 +68,16 @@ struct ControlDesc {
         font = f;
         return *this;
     }
-    ControlDesc& back(const Color& c) {
+    ControlDesc& withBackground(const Color& c) {
         background = c;
         return *this;
     }
-    ControlDesc& fore(const Color& c) {
+    ControlDesc& withForeground(const Color& c) {
         foreground = c;
         return *this;
     }
     ControlDesc& graphical(const QString& pictureName = {}) {
         isGraphical = true;
-        picture = pictureName;
-        return *this;
-    }
-    // A standard button may store a picture that it never shows.
-    ControlDesc& storedPicture(const QString& pictureName) {
         picture = pictureName;
         return *this;
     }
@@ -97,12 +93,12 @@ struct ControlDesc {
         acceptsDrops = true;
         return *this;
     }
-    ControlDesc& spokenAs(const QString& name) {
+    ControlDesc& withSpokenName(const QString& name) {
         accessibleName = name;
         return *this;
     }
     // A label that names an input field, so that a screen reader says the label with the field.
-    ControlDesc& names(const char* field) {
+    ControlDesc& withNamedField(const char* field) {
         namedField = QString::fromLatin1(field);
         return *this;
     }

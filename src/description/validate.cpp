@@ -12,13 +12,13 @@ namespace description {
 
 namespace {
 
-using engine::Coming;
+using engine::Occurrence;
 
 void checkNames(const ScreenDesc& desc, QStringList& faults) {
-    engine::forEachComing(
+    engine::forEachOccurrence(
         desc.controls, &ControlDesc::name,
-        [&](const ControlDesc& c, Coming coming, const ControlDesc&) {
-            if (coming == Coming::Second)
+        [&](const ControlDesc& c, Occurrence occurrence, const ControlDesc&) {
+            if (occurrence == Occurrence::Second)
                 faults.append(QStringLiteral("hay más de un control llamado %1.").arg(c.name));
         });
 }
@@ -43,17 +43,19 @@ void checkPictures(const ScreenDesc& desc, QStringList& faults) {
 
 void checkFocus(const ScreenDesc& desc, QStringList& faults) {
     // Every control but an image holds a focus index, labels included; they run 0, 1, 2, ...
-    // Images and controls without one share the key -1: they are told apart before the comings.
+    // Images and controls without one share the key -1: they are told apart before the occurrences
+    // are counted.
     std::set<int> held;
     const auto index = [](const ControlDesc& c) {
         return c.kind == Kind::Image ? -1 : c.focusIndex;
     };
-    engine::forEachComing(
-        desc.controls, index, [&](const ControlDesc& c, Coming coming, const ControlDesc& first) {
+    engine::forEachOccurrence(
+        desc.controls, index,
+        [&](const ControlDesc& c, Occurrence occurrence, const ControlDesc& first) {
             if (c.kind == Kind::Image) return;
             if (c.focusIndex < 0)
                 faults.append(QStringLiteral("%1 no tiene índice de foco.").arg(c.name));
-            else if (coming == Coming::First)
+            else if (occurrence == Occurrence::First)
                 held.insert(c.focusIndex);
             else
                 faults.append(QStringLiteral("%1 tiene el índice de foco %2, que ya tiene %3.")
@@ -71,23 +73,25 @@ void checkFocus(const ScreenDesc& desc, QStringList& faults) {
 }
 
 void checkFormula(const engine::Formula& f, const QSet<QString>& fields, QStringList& faults) {
-    engine::forEachComing(f.inputs, std::identity{},
-                          [&](const QString& input, Coming coming, const QString&) {
-                              if (coming == Coming::First && !fields.contains(input))
-                                  faults.append(QStringLiteral("la fórmula de %1 lee %2, que no "
-                                                               "es un campo de la pantalla.")
-                                                    .arg(f.button, input));
-                          });
+    engine::forEachOccurrence(
+        f.inputs, std::identity{},
+        [&](const QString& input, Occurrence occurrence, const QString&) {
+            if (occurrence == Occurrence::First && !fields.contains(input))
+                faults.append(QStringLiteral("la fórmula de %1 lee %2, que no "
+                                             "es un campo de la pantalla.")
+                                  .arg(f.button, input));
+        });
     faults << engine::formulaFaults(f);
 }
 
 void checkClear(const engine::ClearList& list, const QSet<QString>& fields, QStringList& faults) {
-    engine::forEachComing(
-        list.fields, std::identity{}, [&](const QString& field, Coming coming, const QString&) {
-            if (coming == Coming::First && !fields.contains(field))
+    engine::forEachOccurrence(
+        list.fields, std::identity{},
+        [&](const QString& field, Occurrence occurrence, const QString&) {
+            if (occurrence == Occurrence::First && !fields.contains(field))
                 faults.append(QStringLiteral("%1 borra %2, que no es un campo de la pantalla.")
                                   .arg(list.button, field));
-            if (coming == Coming::Second)
+            if (occurrence == Occurrence::Second)
                 faults.append(
                     QStringLiteral("%1 borra %2 más de una vez.").arg(list.button, field));
         });
@@ -128,15 +132,15 @@ void checkActions(const Screen& screen, QStringList& faults) {
         if (c.kind == Kind::Button) buttons << c.name;
         if (c.kind == Kind::InputField) fields << c.name;
     }
-    engine::forEachComing(
-        screen.actions, buttonOf, [&](const Action& action, Coming coming, const Action&) {
+    engine::forEachOccurrence(
+        screen.actions, buttonOf, [&](const Action& action, Occurrence occurrence, const Action&) {
             const QString& button = buttonOf(action);
             if (!buttons.contains(button))
                 faults.append(
                     QStringLiteral("una acción es del botón %1, que la pantalla no tiene.")
                         .arg(button));
             // Each action is connected to its button's click: two would both run on one click.
-            if (coming == Coming::Second)
+            if (occurrence == Occurrence::Second)
                 faults.append(QStringLiteral("%1 tiene más de una acción.").arg(button));
             if (const auto* n = std::get_if<Navigate>(&action);
                 n && (n->target < 1 || n->target > kScreenCount))

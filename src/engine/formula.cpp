@@ -35,12 +35,13 @@ QStringList formulaFaults(const Formula& formula) {
     // A formula reads exactly the fields its expression names, each once.
     QStringList faults;
     const QStringList named = formula.expression->names();
-    forEachComing(
-        formula.inputs, std::identity{}, [&](const QString& input, Coming coming, const QString&) {
-            if (coming == Coming::Second)
+    forEachOccurrence(
+        formula.inputs, std::identity{},
+        [&](const QString& input, Occurrence occurrence, const QString&) {
+            if (occurrence == Occurrence::Second)
                 faults << QStringLiteral("la fórmula de %1 lee %2 más de una vez.")
                               .arg(formula.button, input);
-            else if (coming == Coming::First && !named.contains(input))
+            else if (occurrence == Occurrence::First && !named.contains(input))
                 faults << QStringLiteral("la fórmula de %1 lee %2, que su expresión no nombra.")
                               .arg(formula.button, input);
         });

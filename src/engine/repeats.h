@@ -8,14 +8,14 @@
 
 namespace engine {
 
-// Which coming of its key an item is, in a walk over items in order.
-enum class Coming { First, Second, Later };
+// Which occurrence of its key an item is, in a walk over items in order.
+enum class Occurrence { First, Second, Later };
 
-// Walks the items in order and calls visit(item, coming, first) for each, first being the item
+// Walks the items in order and calls visit(item, occurrence, first) for each, first being the item
 // that brought its key. A check tells a repeat once, however often it comes back, by telling it
-// at its Second coming.
+// at its Second occurrence.
 template <class Items, class KeyOf, class Visit>
-void forEachComing(const Items& items, KeyOf keyOf, Visit visit) {
+void forEachOccurrence(const Items& items, KeyOf keyOf, Visit visit) {
     using Item = std::remove_cvref_t<decltype(*std::begin(items))>;
     using Key = std::remove_cvref_t<std::invoke_result_t<KeyOf&, const Item&>>;
     QHash<Key, std::pair<const Item*, int>> met;
@@ -24,9 +24,9 @@ void forEachComing(const Items& items, KeyOf keyOf, Visit visit) {
         if (!first) first = &item;
         ++times;
         visit(item,
-              times == 1   ? Coming::First
-              : times == 2 ? Coming::Second
-                           : Coming::Later,
+              times == 1   ? Occurrence::First
+              : times == 2 ? Occurrence::Second
+                           : Occurrence::Later,
               *first);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 #include "engine/failure.h"
 
@@ -10,7 +9,7 @@ class QWidget;
 
 namespace runtime {
 
-// The services that actions take from the platform: windows, fields, message boxes, numbers.
+// The services that actions take from the platform: windows, fields, message boxes, ending.
 // Tests replace the blocking parts (message boxes, ending) with recording ones.
 class Runtime {
   public:

@@ -1,3 +1,4 @@
+// Form1: the welcome screen, captioned «¡¡Bienvenidos!!».
 #include "screens/catalogue.h"
 
 using namespace description;
@@ -27,12 +28,14 @@ Screen form1() {
     std::vector<ControlDesc> controls = {
         button("Command3", {8880, 8400, 1335, 495}, 7)
             .graphical("credits.jpg")
-            .spokenAs(u"Credits"_s),
-        button("Command2", {8880, 7680, 1335, 615}, 1).graphical("exit.gif").spokenAs(u"EXIT"_s),
+            .withSpokenName(u"Credits"_s),
+        button("Command2", {8880, 7680, 1335, 615}, 1)
+            .graphical("exit.gif")
+            .withSpokenName(u"EXIT"_s),
         button("Command1", {360, 7680, 1695, 615}, 0)
             .graphical("enter.gif")
-            .back(rgb(0xFFFFFF))
-            .spokenAs(u"ENTER"_s),
+            .withBackground(rgb(0xFFFFFF))
+            .withSpokenName(u"ENTER"_s),
         label("Label5", {1680, 8640, 6660, 225}, 6,
               u"María Fernanda Ortiz D., Carlos Alberto Ramírez S. y Laura Patricia Medina T."_s)
             .withFont(font("Times New Roman", 9.75, Italic))
@@ -44,7 +47,7 @@ Screen form1() {
             .autoSized(),
         label("Label2", {3480, 7800, 3930, 345}, 3, u"Instituto Superior Contable"_s)
             .withFont(font("Verdana", 14.25, Italic))
-            .fore(kWindowText)
+            .withForeground(kWindowText)
             .autoSized(),
         label("Label1", {4200, 7560, 2445, 240}, 2, u"Derechos reservados © 5/2004"_s)
             .withFont(font("Times New Roman", 9.75, BoldItalic))

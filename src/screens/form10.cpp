@@ -1,3 +1,4 @@
+// Form10: the economic cycle study, captioned «Estudio del ciclo económico».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -107,39 +108,39 @@ Screen form10() {
         backButton("Command1", {7800, 8280, 1215, 615}, 0),
         fieldLabel(style, "Label16", {240, 6600, 5130, 330}, 42,
                    u"Días de rotación de cuentas por cobrar"_s)
-            .names("Text19"),
+            .withNamedField("Text19"),
         heading(style, "Label15", {3480, 6120, 3285, 525}, 41, u"Ciclo económico"_s),
         fieldLabel(style, "Label14", {960, 6960, 3975, 330}, 40,
                    u"Días de rotación de inventario"_s)
-            .names("Text18"),
+            .withNamedField("Text18"),
         fieldLabel(style, "Label13", {120, 7320, 5130, 330}, 39,
                    u"Días de rotación de cuentas por pagar"_s)
-            .names("Text16"),
+            .withNamedField("Text16"),
         fieldLabel(style, "Label12", {360, 5520, 5385, 330}, 32,
                    u"Índice de rotación de cuentas por cobrar"_s)
-            .names("Text14"),
+            .withNamedField("Text14"),
         fieldLabel(style, "Label11", {600, 5160, 5130, 330}, 28,
                    u"Saldo promedio de cuentas por pagar"_s)
-            .names("Text12"),
+            .withNamedField("Text12"),
         heading(style, "Label10", {3840, 4320, 6240, 525}, 26, u"Rotación de cuentas por pagar"_s),
         fieldLabel(style, "Label9", {1920, 4800, 3255, 330}, 25, u"Compras netas a crédito"_s)
-            .names("Text11"),
+            .withNamedField("Text11"),
         fieldLabel(style, "Label8", {0, 3720, 4365, 330}, 19,
                    u"Índice de rotación de inventarios"_s)
-            .names("Text8"),
+            .withNamedField("Text8"),
         fieldLabel(style, "Label7", {360, 3240, 4110, 330}, 16, u"Saldo promedio de inventarios"_s)
-            .names("Text7"),
+            .withNamedField("Text7"),
         fieldLabel(style, "Label6", {1800, 2880, 2115, 330}, 14, u"Costo de ventas"_s)
-            .names("Text5"),
+            .withNamedField("Text5"),
         heading(style, "Label5", {4200, 2280, 4680, 525}, 13, u"Rotación de Inventario"_s),
         fieldLabel(style, "Label4", {0, 1800, 5385, 330}, 8,
                    u"Índice de rotación de cuentas por cobrar"_s)
-            .names("Text4"),
+            .withNamedField("Text4"),
         fieldLabel(style, "Label3", {0, 1320, 5220, 330}, 4,
                    u"Saldo promedio de cuentas por cobrar "_s)
-            .names("Text2"),
+            .withNamedField("Text2"),
         fieldLabel(style, "Label2", {1080, 960, 2940, 330}, 2, u"Ventas netas a crédito"_s)
-            .names("Text1"),
+            .withNamedField("Text1"),
         heading(style, "Label1", {3960, 120, 6360, 525}, 1, u"Rotación de cuentas por cobrar"_s),
         image("Image1", {-240, 0, 19320, 11535}, "wood.jpg").stretched(),
     };

@@ -1,3 +1,4 @@
+// Form11: the productivity analysis, captioned «Análisis de productividad».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -75,18 +76,22 @@ Screen form11() {
                       u"Ventas netas / capital de trabajo"_s),
         explanation(style, "Text6", {9600, 1080, 5295, 735}, 1, kSalesOverWorkingCapital),
         backButton("Command1", {4560, 5400, 1215, 615}, 0),
-        fieldLabel(style, "Label9", {720, 3600, 1695, 330}, 19, u"Ventas netas"_s).names("Text9"),
-        fieldLabel(style, "Label8", {720, 3240, 1665, 330}, 17, u"Pasivo total"_s).names("Text8"),
+        fieldLabel(style, "Label9", {720, 3600, 1695, 330}, 19, u"Ventas netas"_s)
+            .withNamedField("Text9"),
+        fieldLabel(style, "Label8", {720, 3240, 1665, 330}, 17, u"Pasivo total"_s)
+            .withNamedField("Text8"),
         fieldLabel(style, "Label7", {240, 2880, 2325, 330}, 15, u"Capital contable"_s)
-            .names("Text7"),
-        fieldLabel(style, "Label6", {720, 2520, 1815, 330}, 13, u"Utilidad neta"_s).names("Text5"),
+            .withNamedField("Text7"),
+        fieldLabel(style, "Label6", {720, 2520, 1815, 330}, 13, u"Utilidad neta"_s)
+            .withNamedField("Text5"),
         heading(style, "Label5", {4800, 1920, 4650, 525}, 21, u"Estudio de la utilidad"_s),
         heading(style, "Label1", {4800, 0, 3630, 525}, 8, u"Estudio de ventas"_s),
-        fieldLabel(style, "Label2", {720, 480, 1695, 330}, 9, u"Ventas netas"_s).names("Text1"),
+        fieldLabel(style, "Label2", {720, 480, 1695, 330}, 9, u"Ventas netas"_s)
+            .withNamedField("Text1"),
         fieldLabel(style, "Label3", {120, 960, 2325, 330}, 10, u"Capital contable"_s)
-            .names("Text2"),
+            .withNamedField("Text2"),
         fieldLabel(style, "Label4", {120, 1440, 2535, 330}, 11, u"Capital de trabajo"_s)
-            .names("Text4"),
+            .withNamedField("Text4"),
         image("Image1", {0, 0, 15375, 6495}, "arrow.jpg").stretched(),
     };
     std::vector<Action> actions = {

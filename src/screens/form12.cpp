@@ -1,3 +1,4 @@
+// Form12: the profitability ratios, second screen, captioned «Razones de rentabilidad».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -68,28 +69,28 @@ Screen form12() {
         clearButton("Command5", {4440, 8520, 2415, 1095}, 0),
         fieldLabel(style, "Label14", {960, 7920, 5655, 360}, 26,
                    u"Número de acciones ordinarias vigentes"_s)
-            .names("Text11"),
+            .withNamedField("Text11"),
         fieldLabel(style, "Label13", {3240, 7320, 2865, 360}, 25, u"Dividendos pagados"_s)
-            .names("Text10"),
+            .withNamedField("Text10"),
         heading(style, "Label11", {3480, 6240, 5070, 480}, 24, u"Dividendos por acción (DA)"_s),
         image("Image2", {0, 6000, 19290, 225}, "divider.gif").stretched(),
         heading(style, "Label10", {4200, 3720, 5055, 480}, 19, u"Utilidades por acción  (UA)"_s),
         fieldLabel(style, "Label8", {840, 4800, 6525, 360}, 18,
                    u"Utilidades Disponibles para acciones odinarias"_s)
-            .names("Text7"),
+            .withNamedField("Text7"),
         fieldLabel(style, "Label7", {840, 5280, 6465, 360}, 17,
                    u"Número de acciones ordinarias en circulación"_s)
-            .names("Text6"),
+            .withNamedField("Text6"),
         fieldLabel(style, "Label6", {4200, 2280, 2250, 360}, 12, u"Capital contable"_s)
-            .names("Text4"),
+            .withNamedField("Text4"),
         fieldLabel(style, "Label2", {4080, 2880, 2580, 360}, 11, u"Capital preferente."_s)
-            .names("Text5"),
+            .withNamedField("Text5"),
         image("Image5", {0, 3360, 19290, 225}, "divider.gif").stretched(),
         fieldLabel(style, "Label5", {3240, 1680, 3345, 360}, 8, u"Dividendos preferentes."_s)
-            .names("Text3"),
+            .withNamedField("Text3"),
         fieldLabel(style, "Label4", {2040, 1080, 5460, 360}, 7,
                    u"Utilidades netas después de impuestos"_s)
-            .names("Text2"),
+            .withNamedField("Text2"),
         heading(style, "Label1", {5400, 0, 6720, 480}, 6, u"Rendimiento del capital común (CC)"_s),
         image("Image4", {480, 120, 1350, 2100}, "moneyman.gif"),
         image("Image1", {0, -120, 19200, 11400}, "spheres.jpg").stretched(),

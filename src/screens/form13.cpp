@@ -1,3 +1,4 @@
+// Form13: the liquidity ratios, second screen, captioned «Razones de liquidez».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -79,25 +80,25 @@ Screen form13() {
         heading(style, "Label17", {3000, 8400, 8385, 480}, 29,
                 u"Plazo promedio de cuentas por pagar  (PPCP"_s),
         fieldLabel(style, "Label5", {720, 9720, 4305, 360}, 28, u"Rotación de cuentas por pagar"_s)
-            .names("Text11"),
+            .withNamedField("Text11"),
         fieldLabel(style, "Label14", {840, 7560, 3735, 360}, 24, u"Compras anuales a crédito"_s)
-            .names("Text9"),
+            .withNamedField("Text9"),
         fieldLabel(style, "Label12", {120, 8160, 4440, 360}, 23, u"Promedio de cuentas por pagar"_s)
-            .names("Text3"),
+            .withNamedField("Text3"),
         heading(style, "Label1", {2640, 0, 6600, 480}, 18, u"Plazo promedio de inventario (PPI)"_s),
         fieldLabel(style, "Label4", {1320, 1320, 3210, 360}, 17, u"Rotación del inventario"_s)
-            .names("Text2"),
+            .withNamedField("Text2"),
         heading(style, "Label2", {2640, 2040, 6885, 480}, 16,
                 u"Rotación de cuentas por cobrar (RCC)"_s),
         fieldLabel(style, "Label7", {960, 3120, 3450, 360}, 15, u"Ventas anuales a crédito"_s)
-            .names("Text5"),
+            .withNamedField("Text5"),
         fieldLabel(style, "Label8", {120, 3720, 4545, 360}, 14, u"Promedio de cuentas por cobrar"_s)
-            .names("Text6"),
+            .withNamedField("Text6"),
         heading(style, "Label9", {2880, 4200, 8445, 480}, 13,
                 u"Plazo promedio de cuentas por cobrar (PPCC)"_s),
         fieldLabel(style, "Label11", {480, 5520, 4410, 360}, 12,
                    u"Rotación de cuentas por cobrar"_s)
-            .names("Text8"),
+            .withNamedField("Text8"),
         heading(style, "Label13", {3600, 6480, 6840, 480}, 11,
                 u"Rotación de cuentas por pagar (RCP)"_s),
         image("Image1", {-240, -120, 16815, 11415}, "wood.jpg").stretched(),

@@ -1,3 +1,4 @@
+// Form14: the liquidity ratios, third screen, captioned «Razones de liquidez».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -46,17 +47,17 @@ Screen form14() {
         clearButton("Command7", {11880, 720, 2415, 1095}, 0),
         fieldLabel(style, "Label4", {600, 2520, 4455, 360}, 12,
                    u"Inventario promedio de P. en P."_s)
-            .names("Text2"),
+            .withNamedField("Text2"),
         fieldLabel(style, "Label3", {120, 1920, 5475, 360}, 11,
                    u"Cto. de art. prod. (salidas) Inv. de proc."_s)
-            .names("Text1"),
+            .withNamedField("Text1"),
         heading(style, "Label1", {2880, 1440, 6210, 480}, 10,
                 u"Rotación de Productos en proceso"_s),
         fieldLabel(style, "Label8", {480, 1080, 3915, 360}, 6, u"Inventario promedio de mts."_s)
-            .names("Text6"),
+            .withNamedField("Text6"),
         fieldLabel(style, "Label7", {0, 480, 5355, 360}, 5,
                    u"Consumo de mts. del almacén de mts."_s)
-            .names("Text5"),
+            .withNamedField("Text5"),
         heading(style, "Label2", {2760, 0, 7140, 480}, 4,
                 u"Rotación de Inventario de  Materiales"_s),
         image("Image1", {-360, -3480, 15360, 11520}, "spheres.jpg").stretched(),

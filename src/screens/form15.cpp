@@ -1,3 +1,4 @@
+// Form15: the credits screen, captioned «Créditos».
 #include "screens/catalogue.h"
 
 using namespace description;
@@ -45,7 +46,7 @@ Screen form15() {
             .autoSized(),
         label("Label2", {1800, 120, 3930, 345}, 1, u"Instituto Superior Contable"_s)
             .withFont(font("Verdana", 14.25, Italic))
-            .fore(kWindowText)
+            .withForeground(kWindowText)
             .autoSized(),
         label("Label3", {1440, 960, 4710, 285}, 2,
               u"Departamento de Análisis Contable y Financiero"_s)

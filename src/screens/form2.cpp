@@ -1,3 +1,4 @@
+// Form2: the index of the nine groups of ratios, captioned «Índice».
 #include "screens/catalogue.h"
 
 using namespace description;
@@ -54,7 +55,7 @@ Screen form2() {
     std::vector<ControlDesc> controls = {
         button("Command10", {9720, 6240, 1095, 1335}, 9)
             .graphical("house.gif")
-            .spokenAs(u"¡¡Bienvenidos!!"_s),
+            .withSpokenName(u"¡¡Bienvenidos!!"_s),
         button("Command9", {1680, 7920, 1935, 855}, 8, u"Análisis de productividad"_s)
             .withFont(kGroupFont),
         button("Command8", {6240, 6480, 2415, 735}, 7, u"Estudio del ciclo económico"_s)

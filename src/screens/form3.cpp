@@ -1,3 +1,4 @@
+// Form3: the debt ratios, captioned «Razones de endeudamiento».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -64,15 +65,15 @@ Screen form3() {
         inputField(style, "Text3", {5400, 2160, 1455, 375}, 8),
         inputField(style, "Text2", {5400, 1680, 1455, 375}, 7),
         explanation(style, "Text1", {1800, 960, 9615, 495}, 3, kDebtText),
-        backButton("Command1", {9120, 9600, 1695, 975}, 0).back(kPaleBlue),
+        backButton("Command1", {9120, 9600, 1695, 975}, 0).withBackground(kPaleBlue),
         image("Image4", {0, 5880, 14010, 225}, "divider.gif").stretched(),
         image("Image3", {0, 2520, 14010, 225}, "divider.gif").stretched(),
         heading(style, "Label12", {1920, 6360, 7755, 480}, 25,
                 u"Razón Pasivo-Capitalización total (RPCt)"_s),
         fieldLabel(style, "Label11", {3480, 9000, 2295, 300}, 24, u"Capitalización total"_s)
-            .names("Text8"),
+            .withNamedField("Text8"),
         fieldLabel(style, "Label10", {3480, 8520, 2430, 300}, 23, u"Deuda a largo plazo"_s)
-            .names("Text7"),
+            .withNamedField("Text7"),
         label("Label9", {3720, 8160, 990, 300}, 22, u"Variables"_s)
             .withFont(kVariablesFont)
             .autoSized(),
@@ -81,11 +82,13 @@ Screen form3() {
             .withFont(kVariablesFont)
             .autoSized(),
         fieldLabel(style, "Label7", {3600, 4920, 2415, 300}, 15, u"Pasivo a largo plazo"_s)
-            .names("Text6"),
+            .withNamedField("Text6"),
         fieldLabel(style, "Label6", {3600, 5400, 1965, 300}, 14, u"Capital contable"_s)
-            .names("Text5"),
-        fieldLabel(style, "Label5", {3360, 2160, 1425, 300}, 6, u"Total Activo"_s).names("Text3"),
-        fieldLabel(style, "Label4", {3360, 1680, 1470, 300}, 5, u"Total Pasivo"_s).names("Text2"),
+            .withNamedField("Text5"),
+        fieldLabel(style, "Label5", {3360, 2160, 1425, 300}, 6, u"Total Activo"_s)
+            .withNamedField("Text3"),
+        fieldLabel(style, "Label4", {3360, 1680, 1470, 300}, 5, u"Total Pasivo"_s)
+            .withNamedField("Text2"),
         label("Label3", {1800, 1920, 990, 300}, 4, u"Variables"_s)
             .withFont(kVariablesFont)
             .autoSized(),

@@ -1,3 +1,4 @@
+// Form4: the profitability ratios, first screen, captioned «Razones de rentabilidad».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -78,17 +79,17 @@ Screen form4() {
         image("Image7", {0, 7800, 19290, 225}, "divider.gif").stretched(),
         image("Image6", {-120, 10320, 19290, 225}, "divider.gif").stretched(),
         fieldLabel(style, "Label14", {2160, 9840, 2010, 360}, 25, u"Activos totales"_s)
-            .names("Text11"),
+            .withNamedField("Text11"),
         fieldLabel(style, "Label13", {120, 9360, 5460, 360}, 24,
                    u"Utilidades netas después de impuestos"_s)
-            .names("Text10"),
+            .withNamedField("Text10"),
         heading(style, "Label11", {4200, 7920, 6300, 480}, 23,
                 u"Rendimiento de la inversión (REI)"_s),
         image("Image5", {0, 2160, 19290, 225}, "divider.gif").stretched(),
         fieldLabel(style, "Label10", {1560, 7440, 2010, 360}, 18, u"Activos totales"_s)
-            .names("Text8"),
+            .withNamedField("Text8"),
         fieldLabel(style, "Label9", {1560, 6960, 2160, 360}, 17, u"Ventas anuales"_s)
-            .names("Text7"),
+            .withNamedField("Text7"),
         heading(style, "Label7", {3720, 5880, 5895, 480}, 16, u"Rotación del activo total (RAT)"_s),
         image("Image4", {360, 2880, 1350, 2100}, "moneyman.gif"),
         heading(style, "Label6", {4200, 4080, 6195, 480}, 11, u"Margen neto de utilidades (MN)"_s),
@@ -96,9 +97,9 @@ Screen form4() {
         heading(style, "Label2", {3600, 2400, 7905, 480}, 9,
                 u"Margen de utilidades operacionales (MO)"_s),
         heading(style, "Label1", {3360, 120, 6300, 480}, 7, u"Margen bruto de utilidades (MB)"_s),
-        fieldLabel(style, "Label4", {2040, 1320, 975, 360}, 6, u"Ventas"_s).names("Text2"),
+        fieldLabel(style, "Label4", {2040, 1320, 975, 360}, 6, u"Ventas"_s).withNamedField("Text2"),
         fieldLabel(style, "Label5", {1200, 1800, 2970, 360}, 5, u"Costos de lo vendido"_s)
-            .names("Text3"),
+            .withNamedField("Text3"),
         image("Image3", {0, 2160, 19290, 225}, "divider.gif").stretched(),
         image("Image1", {0, 0, 16680, 11640}, "spheres.jpg").stretched(),
     };

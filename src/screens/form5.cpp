@@ -1,3 +1,4 @@
+// Form5: the liquidity ratios, first screen, captioned «Razones de liquidez».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -74,26 +75,27 @@ Screen form5() {
         explanation(style, "Text1", {0, 480, 12975, 495}, 1, kCntText),
         backButton("Command1", {13080, 7800, 975, 615}, 0),
         fieldLabel(style, "Label17", {3120, 7080, 2265, 360}, 30, u"Pasivo corriente"_s)
-            .names("Text13"),
+            .withNamedField("Text13"),
         fieldLabel(style, "Label16", {2640, 9240, 2805, 360}, 28, u"Inventario promedio"_s)
-            .names("Text12"),
+            .withNamedField("Text12"),
         fieldLabel(style, "Label15", {2760, 8760, 2970, 360}, 27, u"Costo de los vendido"_s)
-            .names("Text11"),
+            .withNamedField("Text11"),
         heading(style, "Label13", {4080, 7440, 5040, 480}, 26, u"Rotación de inventario (RI)"_s),
-        fieldLabel(style, "Label12", {3120, 6600, 1380, 360}, 21, u"Inventario"_s).names("Text9"),
+        fieldLabel(style, "Label12", {3120, 6600, 1380, 360}, 21, u"Inventario"_s)
+            .withNamedField("Text9"),
         fieldLabel(style, "Label11", {3240, 6120, 2205, 360}, 20, u"Activo corriente"_s)
-            .names("Text8"),
+            .withNamedField("Text8"),
         heading(style, "Label9", {4560, 4440, 7335, 480}, 19,
                 u"Índice de la prueba del acido (ACIDO)"_s),
         fieldLabel(style, "Label8", {2760, 4080, 2265, 360}, 14, u"Pasivo corriente"_s)
-            .names("Text6"),
+            .withNamedField("Text6"),
         fieldLabel(style, "Label7", {2880, 3600, 2205, 360}, 13, u"Activo corriente"_s)
-            .names("Text5"),
+            .withNamedField("Text5"),
         heading(style, "Label2", {4200, 2040, 4485, 480}, 12, u"Indice de solvencia (IS)"_s),
         fieldLabel(style, "Label5", {2400, 1680, 2205, 360}, 7, u"Activo corriente"_s)
-            .names("Text3"),
+            .withNamedField("Text3"),
         fieldLabel(style, "Label4", {2520, 1200, 2265, 360}, 6, u"Pasivo corriente"_s)
-            .names("Text2"),
+            .withNamedField("Text2"),
         heading(style, "Label1", {3840, 0, 5595, 480}, 5, u"Capital neto de trabajo (CNT)"_s),
         image("Image1", {0, 0, 16575, 9975}, "spheres.jpg").stretched(),
     };

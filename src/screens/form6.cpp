@@ -1,3 +1,4 @@
+// Form6: the coverage ratios, captioned «Razones de cobertura».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -69,26 +70,26 @@ Screen form6() {
         formulaButton(style, "Command4", {8760, 1440, 5415, 855}, 1, kVgiCaption),
         backButton("Command1", {7080, 8160, 975, 555}, 0),
         fieldLabel(style, "Label8", {840, 7440, 4215, 360}, 21, u"Erogación anual por intereses"_s)
-            .names("Text6"),
+            .withNamedField("Text6"),
         fieldLabel(style, "Label7", {240, 6960, 5820, 360}, 20,
                    u"Utilidades antes de intereses e impuestos"_s)
-            .names("Text5"),
+            .withNamedField("Text5"),
         heading(style, "Label5", {2760, 5040, 5490, 480}, 19, u"Razón de cobertura total (CT)"_s),
         heading(style, "Label4", {2760, 2280, 6105, 480}, 14,
                 u"Cobertura total del pasivo (CTP)"_s),
         fieldLabel(style, "Label2", {120, 4200, 5925, 360}, 13,
                    u"Ganancias antes de intereses e impuestos"_s)
-            .names("Text2"),
+            .withNamedField("Text2"),
         fieldLabel(style, "Label1", {0, 4680, 5670, 360}, 12,
                    u"Intereses más abonos al pasivo principal"_s)
-            .names("Text1"),
+            .withNamedField("Text1"),
         heading(style, "Label9", {3240, 240, 7275, 480}, 7,
                 u"veces que se ha ganado el interés (VGI)"_s),
         fieldLabel(style, "Label11", {600, 1440, 5820, 360}, 6,
                    u"Utilidades antes de intereses e impuestos"_s)
-            .names("Text8"),
+            .withNamedField("Text8"),
         fieldLabel(style, "Label12", {1200, 1920, 4215, 360}, 5, u"Erogación anual por intereses"_s)
-            .names("Text9"),
+            .withNamedField("Text9"),
         image("Image1", {0, -360, 16200, 11520}, "spheres.jpg").stretched(),
     };
     std::vector<Action> actions = {

@@ -1,3 +1,4 @@
+// Form7: the solvency analysis, captioned «Análisis de solvencia o liquidez».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -67,15 +68,16 @@ Screen form7() {
         explanation(style, "Text1", {240, 720, 9735, 855}, 2, kCurrentText),
         backButton("Command1", {9000, 5040, 1095, 735}, 0),
         fieldLabel(style, "Label7", {120, 5520, 2115, 360}, 15, u"Pasivo circulante"_s)
-            .names("Text7"),
+            .withNamedField("Text7"),
         heading(style, "Label6", {3240, 3000, 3015, 375}, 14, u"Solvencia inmediata"_s),
         fieldLabel(style, "Label5", {120, 4440, 2055, 360}, 13, u"Activo circulante"_s)
-            .names("Text5"),
-        fieldLabel(style, "Label4", {240, 5040, 1215, 360}, 12, u"Inventario"_s).names("Text4"),
+            .withNamedField("Text5"),
+        fieldLabel(style, "Label4", {240, 5040, 1215, 360}, 12, u"Inventario"_s)
+            .withNamedField("Text4"),
         fieldLabel(style, "Label3", {240, 2400, 2115, 360}, 5, u"Pasivo circulante"_s)
-            .names("Text3"),
+            .withNamedField("Text3"),
         fieldLabel(style, "Label2", {120, 1680, 2055, 360}, 3, u"Activo circulante"_s)
-            .names("Text2"),
+            .withNamedField("Text2"),
         heading(style, "Label1", {3240, 360, 3015, 375}, 1, u"Solvencia circulante"_s),
         image("Image1", {-480, -2640, 15360, 11520}, "spheres.jpg").stretched(),
     };

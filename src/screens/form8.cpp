@@ -1,3 +1,4 @@
+// Form8: the origin of capital, captioned «Origen del capital».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -57,13 +58,14 @@ Screen form8() {
         inputField(style, "Text4", {2880, 3600, 1215, 375}, 2),
         inputField(style, "Text5", {2880, 3000, 1215, 375}, 1),
         backButton("Command1", {8640, 3120, 1095, 615}, 0),
-        fieldLabel(style, "Label2", {240, 1920, 1395, 360}, 11, u"Pasivo total"_s).names("Text2"),
+        fieldLabel(style, "Label2", {240, 1920, 1395, 360}, 11, u"Pasivo total"_s)
+            .withNamedField("Text2"),
         fieldLabel(style, "Label3", {120, 2520, 2505, 360}, 10, u"Pasivo a corto plazo"_s)
-            .names("Text3"),
+            .withNamedField("Text3"),
         fieldLabel(style, "Label4", {120, 3720, 1995, 360}, 9, u"Capital contable"_s)
-            .names("Text4"),
+            .withNamedField("Text4"),
         fieldLabel(style, "Label5", {0, 3120, 2505, 360}, 8, u"Pasivo a largo plazo"_s)
-            .names("Text5"),
+            .withNamedField("Text5"),
         image("Image1", {0, 0, 15360, 11520}, "spheres.jpg").stretched(),
     };
     std::vector<Action> actions = {

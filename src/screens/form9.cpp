@@ -1,3 +1,4 @@
+// Form9: the capital investment, captioned «Inversión de capital».
 #include "screens/catalogue.h"
 #include "screens/vocabulary.h"
 
@@ -52,8 +53,9 @@ Screen form9() {
         explanation(style, "Text1", {1080, 360, 8295, 855}, 1, kInvestmentText),
         backButton("Command1", {9240, 1800, 1215, 615}, 0),
         fieldLabel(style, "Label2", {120, 2640, 2580, 390}, 4, u"Capital contable"_s)
-            .names("Text3"),
-        fieldLabel(style, "Label1", {480, 1800, 1605, 390}, 2, u"Activo Fijo"_s).names("Text2"),
+            .withNamedField("Text3"),
+        fieldLabel(style, "Label1", {480, 1800, 1605, 390}, 2, u"Activo Fijo"_s)
+            .withNamedField("Text2"),
         image("Image1", {-120, 0, 11250, 4530}, "stars.gif").stretched(),
     };
     std::vector<Action> actions = {

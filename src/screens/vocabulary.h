@@ -77,7 +77,7 @@ inline description::ControlDesc formulaButton(const Style& style, const char* na
 // The back button: the Back picture, no caption.
 inline description::ControlDesc backButton(const char* name, description::Rect r, int focus) {
     using namespace Qt::Literals::StringLiterals;
-    return description::button(name, r, focus).graphical("back.gif").spokenAs(u"Back"_s);
+    return description::button(name, r, focus).graphical("back.gif").withSpokenName(u"Back"_s);
 }
 
 // The clear button: "Borrar" over the eraser and pencil.

@@ -44,7 +44,7 @@ QString Expect::describe() const {
     return {};
 }
 
-void expectEvents(const QVector<RecordingRuntime::Event>& events, const QList<Expect>& expected,
+void expectEvents(const QList<RecordingRuntime::Event>& events, const QList<Expect>& expected,
                   const QString& where) {
     bool same = events.size() == expected.size();
     for (qsizetype i = 0; same && i < events.size(); ++i) same = expected[i].matches(events[i]);

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <QVector>
 
 #include "engine/failure.h"
 #include "support/recordingruntime.h"
@@ -41,5 +40,5 @@ Q_DECLARE_METATYPE(Expect)
 
 // Checks that the entries are exactly the expected ones, in order; a failed check says where
 // (the screen, the button and the fields typed), what was expected and what came.
-void expectEvents(const QVector<RecordingRuntime::Event>& events, const QList<Expect>& expected,
+void expectEvents(const QList<RecordingRuntime::Event>& events, const QList<Expect>& expected,
                   const QString& where);
