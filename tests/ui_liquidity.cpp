@@ -224,7 +224,7 @@ class LiquidityTest : public QObject {
         // Every other screen was hidden, so the program ends.
         const auto events = d.runtime.take();
         QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].kind, RecordingRuntime::Event::Kind::End);
+        QCOMPARE(events[0].kind, harness::RecordingRuntime::Event::Kind::End);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watch.isNull());
 

@@ -190,7 +190,7 @@ class ProfitabilityDebtTest : public QObject {
         d.runtime.take();
         for (const char* name : {"Text4", "Text5", "Image4", "Label2", "Label6"}) {
             QWidget* w = d.control(4, QString::fromLatin1(name));
-            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+            harness::click(w);
             QTest::keyClicks(w, QStringLiteral("99"));
             QTest::keyClick(w, Qt::Key_Return);
         }

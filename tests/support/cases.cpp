@@ -156,38 +156,14 @@ void checkClearOrder(int screen, const QString& button, const QStringList& order
     QVERIFY(s.runtime.take().isEmpty());
 }
 
-QString LoggingRuntime::text(const QLineEdit* field) const {
-    log << QStringLiteral("read ") + field->objectName();
-    return RecordingRuntime::text(field);
-}
-
-void LoggingRuntime::setText(QLineEdit* field, const QString& text) {
-    log << QStringLiteral("write ") + field->objectName();
-    RecordingRuntime::setText(field, text);
-}
-
-QStringList LoggingRuntime::reads() const {
-    const QString prefix = QStringLiteral("read ");
-    QStringList names;
-    for (const QString& entry : log)
-        if (entry.startsWith(prefix)) names << entry.mid(prefix.size());
-    return names;
-}
-
-LoggedScreen::LoggedScreen(int number)
-    : registry(runtime, screens::screen), window(registry.ensure(number)) {
+LoggedScreen::LoggedScreen(int number) : window(open(number)) {
     if (!window)
         qFatal("Form%d cannot be opened: %s", number, qPrintable(describe(runtime.take())));
-    runtime.show(window);
+    runtime.logFields = true;
 }
 
 void LoggedScreen::type(const QString& name, const QString& text) {
     QTest::keyClicks(window->field(name), text);
-}
-
-void LoggedScreen::click(const QString& name) {
-    QWidget* b = window->control(name);
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
 }
 
 QStringList inputFields(int screen) {

@@ -6,7 +6,7 @@
 #include <QSocketNotifier>
 
 #include "shell/registry.h"
-#include "support/recordingruntime.h"
+#include "harness/recordingruntime.h"
 
 // The program's screens in a process of their own, on the real window system, driven one
 // command a line on standard input and answering one line each on standard output:
@@ -31,7 +31,7 @@ class ScreenChild : public QObject, public QAbstractNativeEventFilter {
     QByteArray answer(const QList<QByteArray>& words);
     QByteArray visible() const;
 
-    RecordingRuntime m_runtime;
+    harness::RecordingRuntime m_runtime;
     shell::ScreenRegistry m_registry;
     QSocketNotifier m_input;
     QByteArray m_pending;
