@@ -67,6 +67,26 @@ QString clickOn(const QWidget* window, const QString& button);
 void checkClearOrder(int screen, const QString& button, const QStringList& order,
                      const QString& typed);
 
+// Declares a clear-then-formula table's columns: screen, clear button, formula button, the
+// entries typed after the clear, and the expected event.
+void clearThenFormulaColumns();
+// Adds one row to a table declared by clearThenFormulaColumns().
+void clearThenFormulaRow(const char* name, int screen, const char* clear, const char* button,
+                         const QStringList& typed, const Expect& expected);
+// The current row of a table declared by clearThenFormulaColumns(): over a screen with every other
+// input field holding a figure, the clear button leaves one blank in every field, keeps the
+// explanation boxes and shows nothing; the formula then reports a type mismatch, a blank being no
+// number; each entry typed after the blank joins it, and the formula ends in the expected event.
+void checkClearThenFormulaRow();
+
+// Declares a keyboard-after-opening table's columns: screen, the control focused on opening, the
+// events Space on it gives, and the screen shown then.
+void keyboardColumns();
+// The current row of a table declared by keyboardColumns(): the screen reached by clicks and made
+// active has the control focused; Space on it gives exactly the events and leaves the screen
+// shown, and when the control is the screen's clear button, every input field holds one blank.
+void checkKeyboardRow();
+
 // One screen opened straight from its description, its field reads and writes logged; a faulty
 // description stops the suite with the registry's report.
 struct LoggedScreen : harness::Program {
