@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "screens/catalogue.h"
+#include "support/programcopy.h"
 #include "support/screenchild.h"
 #include "support/screenprocess.h"
 #include "support/xdisplay.h"
@@ -305,6 +307,79 @@ class DesktopWindowsTest : public QObject {
             checkPlace(screen, *placed, QStringLiteral("without a window manager"), desk);
             if (QTest::currentTestFailed()) return;
         }
+    }
+
+    // Two close requests in one batch, as a taskbar sends them when Close is used twice, for
+    // each screen with a close box: the real program ends, once and normally.
+    void twoClosesInOneBatchEndTheProgramOnce_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<bool>("throughWindowManager");
+        for (int screen : kCloseBox) {
+            QTest::addRow("Form%d, WM_DELETE_WINDOW twice, no window manager", screen)
+                << screen << false << false;
+            QTest::addRow("Form%d, WM_DELETE_WINDOW twice", screen) << screen << true << false;
+            QTest::addRow("Form%d, _NET_CLOSE_WINDOW twice", screen) << screen << true << true;
+        }
+    }
+    void twoClosesInOneBatchEndTheProgramOnce() {
+        QFETCH(int, screen);
+        QFETCH(bool, windowManager);
+        QFETCH(bool, throughWindowManager);
+        XSession bare;
+        std::unique_ptr<XDisplay> bareX;
+        if (!windowManager) {
+            QString why;
+            if (!bare.start(&why, false))
+                QFAIL(qPrintable(QStringLiteral("No X server for the desktop tests: ") + why));
+            bareX = std::make_unique<XDisplay>(bare.display());
+            QVERIFY(bareX->isConnected());
+        }
+        XDisplay& x = windowManager ? *m_x : *bareX;
+        ProgramCopy program({}, (windowManager ? m_session : bare).environment());
+        QCOMPARE(program.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
+        const QHash<int, QStringList> road{
+            {1, {}},
+            {10, {"click Form1 Command1", "dismiss", "click Form2 Command8"}},
+            {14,
+             {"click Form1 Command1", "dismiss", "click Form2 Command3", "click Form5 Command7",
+              "click Form13 Command8"}},
+        };
+        for (const QString& command : road.value(screen)) {
+            const QString answer = program.ask(command);
+            QVERIFY2(answer == QLatin1String("clicked") || answer.startsWith(u"dismissed "),
+                     qPrintable(command + QStringLiteral(": ") + answer));
+        }
+        QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form%1").arg(screen));
+
+        // The screen's window: the one viewable window of the program, of the screen's size.
+        const description::WindowDesc d = screens::screen(screen).desc.window;
+        const QSize size(pixels(d.clientWidth), pixels(d.clientHeight));
+        quint32 window = 0;
+        for (QDeadlineTimer deadline(15000); !window && !deadline.hasExpired();) {
+            const QList<uint32_t> shown = x.viewableWindowsOf(int(program.processId()));
+            if (shown.size() == 1 && x.clientSize(shown.first()) == size &&
+                (!windowManager || x.isFramed(shown.first())))
+                window = shown.first();
+            else
+                QThread::msleep(5);
+        }
+        QVERIFY2(window, qPrintable(QStringLiteral("Form%1 was not mapped in 15 s").arg(screen)));
+        // Held still while both requests come, as on a busy machine, so that it reads them in
+        // one go.
+        const pid_t pid = pid_t(program.processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        const auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+        if (throughWindowManager) {
+            x.closeByWindowManager(window, 2);
+            QVERIFY2(x.windowManagerSync(10000), "the window manager did not answer in 10 s");
+        } else {
+            x.sendDeleteWindow(window, 2);
+        }
+        ::kill(pid, SIGCONT);
+        QVERIFY2(program.waitForEnd(10000), "the program did not end within 10 s");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     // The program itself: the welcome screen at its place, and its close box ends the run.

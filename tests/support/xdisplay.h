@@ -27,6 +27,8 @@ class XDisplay {
     QRect workArea();
     // The top-level windows the window manager manages, with the process id each states.
     QList<QPair<uint32_t, int>> managedWindows();
+    // The viewable top-level windows of a process, framed or not, by the process id each states.
+    QList<uint32_t> viewableWindowsOf(int pid);
 
     bool exists(uint32_t window);
     bool isViewable(uint32_t window);
@@ -49,16 +51,18 @@ class XDisplay {
 
     // Presses the left button at a point, moves the pointer by an offset in steps, releases.
     void drag(QPoint from, QPoint by);
-    // Asks the window manager to close the window, as its close box or close key does.
-    void closeByWindowManager(uint32_t window);
-    // Sends the close request of the window protocol straight to the window.
-    void sendDeleteWindow(uint32_t window);
+    // Asks the window manager to close the window, as its close box or close key does; so many
+    // times in one flush.
+    void closeByWindowManager(uint32_t window, int times = 1);
+    // Sends the close request of the window protocol straight to the window, so many times in
+    // one flush.
+    void sendDeleteWindow(uint32_t window, int times = 1);
 
   private:
     uint32_t atom(const char* name);
     QByteArray property(uint32_t window, uint32_t name, uint32_t type);
     uint32_t topLevelOf(uint32_t window);
-    void sendToRoot(uint32_t window, uint32_t type, const uint32_t (&data)[5]);
+    void sendToRoot(uint32_t window, uint32_t type, const uint32_t (&data)[5], int times = 1);
     void sync();
 
     xcb_connection_t* m_connection = nullptr;
