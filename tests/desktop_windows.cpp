@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "screens/catalogue.h"
+#include "support/cases.h"
 #include "support/programcopy.h"
 #include "support/screenchild.h"
 #include "support/screenprocess.h"
@@ -52,14 +53,14 @@ bool near(QPoint a, QPoint b) {
 }
 
 // One step of the tour: a click on a screen's button and the screen it shows.
-struct Step {
+struct TourStep {
     int from;
     const char* button;
     int to;
 };
 
 // Every screen shown by navigation, the first time and again, each by its own button.
-const Step kTour[] = {
+const TourStep kTour[] = {
     {1, "Command1", 2},   {2, "Command1", 3},   {3, "Command1", 2},  {2, "Command2", 4},
     {4, "Command6", 12},  {12, "Command1", 2},  {2, "Command3", 5},  {5, "Command7", 13},
     {13, "Command8", 14}, {14, "Command2", 13}, {13, "Command1", 5}, {5, "Command1", 2},
@@ -274,7 +275,7 @@ class DesktopWindowsTest : public QObject {
         quint32 window = ScreenProcess::windowIn(program->ask("start"));
         QVERIFY2(window, qPrintable(program->error()));
         QString why;
-        for (const Step& step : kTour) {
+        for (const TourStep& step : kTour) {
             const QByteArray answer = program->ask(
                 QByteArray("click ") + QByteArray::number(step.from) + ' ' + step.button);
             QCOMPARE(answer.split(' ').value(1).toInt(), step.to);
@@ -285,6 +286,66 @@ class DesktopWindowsTest : public QObject {
                        QStringLiteral("after Form%1 %2").arg(step.from).arg(step.button));
             if (QTest::currentTestFailed()) return;
         }
+    }
+
+    // A movable screen dragged, hidden by navigation and shown again stands where the user left
+    // it, whatever its start-up position.
+    void movedScreenShownAgainStandsWhereLeft_data() {
+        QTest::addColumn<int>("screen");
+        for (int screen : kMovable) QTest::addRow("Form%d", screen) << screen;
+    }
+    void movedScreenShownAgainStandsWhereLeft() {
+        QFETCH(int, screen);
+        auto program = screenProcess(m_session);
+        QVERIFY2(ScreenProcess::windowIn(program->ask("start")), qPrintable(program->error()));
+        // Clicks a button and answers the window shown, checking it is the screen expected.
+        auto click = [&](int from, const QString& button, int expected = 0) -> quint32 {
+            const QByteArray answer =
+                program->ask("click " + QByteArray::number(from) + ' ' + button.toLatin1());
+            const int shown = answer.split(' ').value(1).toInt();
+            if (expected && shown != expected) {
+                qWarning("Form%d %s showed %s", from, qPrintable(button), answer.constData());
+                return 0;
+            }
+            return ScreenProcess::windowIn(answer);
+        };
+        const Path road = roadTo(screen);
+        quint32 window = 0;
+        for (const auto& [from, button] : road) window = click(from, button);
+        QString why;
+        const std::optional<Placed> placed = settle(program.get(), window, &why);
+        QVERIFY2(placed, qPrintable(why));
+        dragByTitleBar(*placed);
+        const std::optional<Placed> dragged = settle(program.get(), window, &why);
+        QVERIFY2(dragged, qPrintable(why));
+        QVERIFY2(near(dragged->client, placed->client + kDragBy),
+                 qPrintable(QStringLiteral("Form%1 was not dragged: from %2 to %3")
+                                .arg(screen)
+                                .arg(text(placed->client), text(dragged->client))));
+
+        // Away by its back button, and back by the road from there.
+        const QHash<int, QString> back{{5, "Command1"},  {6, "Command1"},  {12, "Command1"},
+                                       {13, "Command1"}, {14, "Command2"}, {15, "Command1"}};
+        const QByteArray away = program->ask("click " + QByteArray::number(screen) + ' ' +
+                                             back.value(screen).toLatin1());
+        const int there = away.split(' ').value(1).toInt();
+        QVERIFY2(there && there != screen, away.constData());
+        const auto from = std::find_if(road.begin(), road.end(),
+                                       [there](const Step& s) { return s.first == there; });
+        QVERIFY2(from != road.end(), away.constData());
+        for (auto step = from; step != road.end(); ++step)
+            window =
+                click(step->first, step->second, step + 1 == road.end() ? screen : step[1].first);
+        QVERIFY(window);
+        const std::optional<Placed> again = settle(program.get(), window, &why);
+        QVERIFY2(again, qPrintable(why));
+        qInfo("Form%d placed at %s, dragged to %s, shown again at %s", screen,
+              qPrintable(text(placed->client)), qPrintable(text(dragged->client)),
+              qPrintable(text(again->client)));
+        QVERIFY2(near(again->client, dragged->client),
+                 qPrintable(QStringLiteral("Form%1 left at %2 came back at %3")
+                                .arg(screen)
+                                .arg(text(dragged->client), text(again->client))));
     }
 
     // With no window manager there is no frame: a centred screen centres its client area.

@@ -58,9 +58,14 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
 }
 
 void ScreenWindow::setVisible(bool visible) {
-    // Qt moves the focus on to the next control when a window is hidden; a screen shown again
-    // gives it back to the control that had it.
-    if (!visible && isVisible()) m_focusWhenHidden = focusWidget();
+    if (!visible && isVisible()) {
+        // Qt moves the focus on to the next control when a window is hidden; a screen shown
+        // again gives it back to the control that had it.
+        m_focusWhenHidden = focusWidget();
+        // Qt asks for a window's place on its next show only once that place was set: the place
+        // the window system chose, and the user dragged it to, is set as the screen goes.
+        if (!m_placed && windowHandle()) windowHandle()->setPosition(windowHandle()->position());
+    }
     QWidget::setVisible(visible);
 }
 
