@@ -348,6 +348,61 @@ class DesktopWindowsTest : public QObject {
                                 .arg(text(dragged->client), text(again->client))));
     }
 
+    // The window manager offers to minimise every screen: one without a minimise box comes
+    // back at once, at its place, so that the desktop never stays empty; Form14 has the box and
+    // stays minimised.
+    void minimisedScreenComesBack_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("byState");
+        for (int n = 1; n <= description::kScreenCount; ++n) {
+            QTest::addRow("Form%d, _NET_WM_STATE_HIDDEN", n) << n << true;
+            QTest::addRow("Form%d, WM_CHANGE_STATE iconic", n) << n << false;
+        }
+    }
+    void minimisedScreenComesBack() {
+        QFETCH(int, screen);
+        QFETCH(bool, byState);
+        auto program = screenProcess(m_session);
+        const quint32 window = ScreenProcess::windowIn(
+            program->ask(screen == 1 ? QByteArray("start") : "show " + QByteArray::number(screen)));
+        QVERIFY2(window, qPrintable(program->error()));
+        QString why;
+        const std::optional<Placed> placed = settle(program.get(), window, &why);
+        QVERIFY2(placed, qPrintable(why));
+
+        // Held still until the window manager has minimised it, so that the test sees it did.
+        const pid_t pid = pid_t(program->processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+        m_x->minimise(window, byState);
+        QVERIFY2(m_x->windowManagerSync(10000), "the window manager did not answer in 10 s");
+        QVERIFY2(!m_x->isViewable(window), "the window manager did not minimise the screen");
+        ::kill(pid, SIGCONT);
+        resume.dismiss();
+
+        const QByteArray state = "state ended=0 existing=" + QByteArray::number(screen) +
+                                 " visible=" + QByteArray::number(screen);
+        if (screen == 14) {
+            QVERIFY(settledAfterClose(*program));
+            QVERIFY2(!m_x->isViewable(window), "Form14 came back from being minimised");
+            QVERIFY(m_x->states(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+            QCOMPARE(stateOf(*program), state);
+            return;
+        }
+        for (QDeadlineTimer back(5000); !m_x->isViewable(window);) {
+            QVERIFY2(!back.hasExpired(), "the screen stayed minimised for 5 s");
+            QVERIFY(settledAfterClose(*program));
+        }
+        const std::optional<Placed> again = settle(program.get(), window, &why);
+        QVERIFY2(again, qPrintable(why));
+        qInfo("Form%d minimised at %s, back at %s", screen, qPrintable(text(*placed)),
+              qPrintable(text(*again)));
+        QCOMPARE(again->client, placed->client);
+        QCOMPARE(again->frame, placed->frame);
+        QVERIFY(!m_x->states(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+        QCOMPARE(stateOf(*program), state);
+    }
+
     // With no window manager there is no frame: a centred screen centres its client area.
     void withoutWindowManager() {
         XSession bare;

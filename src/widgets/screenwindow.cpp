@@ -83,6 +83,20 @@ void ScreenWindow::hideEvent(QHideEvent* event) {
     if (QBackingStore* pixels = backingStore(); pixels && !isVisible()) pixels->resize(QSize(1, 1));
 }
 
+void ScreenWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A window manager may minimise a screen that has no minimise box, and it has no taskbar
+    // button to come back by: it is restored at once, where it was.
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() ||
+        windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized() || !isVisible()) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    });
+}
+
 void ScreenWindow::placeClientArea(const QPoint& place) {
     m_place = place;
     m_placed = true;

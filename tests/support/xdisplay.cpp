@@ -158,8 +158,16 @@ QMargins XDisplay::frameExtents(uint32_t window) {
 }
 
 QStringList XDisplay::allowedActions(uint32_t window) {
+    return atomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+}
+
+QStringList XDisplay::states(uint32_t window) {
+    return atomNames(window, "_NET_WM_STATE");
+}
+
+QStringList XDisplay::atomNames(uint32_t window, const char* name) {
     QStringList names;
-    const QByteArray list = property(window, atom("_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM);
+    const QByteArray list = property(window, atom(name), XCB_ATOM_ATOM);
     const auto* atoms = reinterpret_cast<const uint32_t*>(list.constData());
     for (qsizetype i = 0; i < list.size() / 4; ++i) {
         Reply n(xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, atoms[i]),
@@ -237,6 +245,13 @@ void XDisplay::drag(QPoint from, QPoint by) {
 void XDisplay::closeByWindowManager(uint32_t window, int times) {
     // Source indication 2: the request comes from a pager or the user, as a close box's does.
     sendToRoot(window, atom("_NET_CLOSE_WINDOW"), {XCB_CURRENT_TIME, 2, 0, 0, 0}, times);
+}
+
+void XDisplay::minimise(uint32_t window, bool byState) {
+    if (byState)  // add the state, from a pager or the user
+        sendToRoot(window, atom("_NET_WM_STATE"), {1, atom("_NET_WM_STATE_HIDDEN"), 0, 2, 0});
+    else  // IconicState
+        sendToRoot(window, atom("WM_CHANGE_STATE"), {3, 0, 0, 0, 0});
 }
 
 void XDisplay::sendDeleteWindow(uint32_t window, int times) {

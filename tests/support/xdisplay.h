@@ -44,6 +44,8 @@ class XDisplay {
     QMargins frameExtents(uint32_t window);
     // The actions the window manager offers on the window, e.g. "_NET_WM_ACTION_CLOSE".
     QStringList allowedActions(uint32_t window);
+    // The states the window manager gives the window, e.g. "_NET_WM_STATE_HIDDEN".
+    QStringList states(uint32_t window);
 
     // Returns once the window manager has handled every event sent to it before the call;
     // false when it did not answer in time.
@@ -57,10 +59,14 @@ class XDisplay {
     // Sends the close request of the window protocol straight to the window, so many times in
     // one flush.
     void sendDeleteWindow(uint32_t window, int times = 1);
+    // Asks the window manager to minimise the window: by adding the hidden state, as a taskbar
+    // does, or by the window protocol's request for the iconic state.
+    void minimise(uint32_t window, bool byState);
 
   private:
     uint32_t atom(const char* name);
     QByteArray property(uint32_t window, uint32_t name, uint32_t type);
+    QStringList atomNames(uint32_t window, const char* property);
     uint32_t topLevelOf(uint32_t window);
     void sendToRoot(uint32_t window, uint32_t type, const uint32_t (&data)[5], int times = 1);
     void sync();
