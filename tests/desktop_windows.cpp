@@ -275,6 +275,8 @@ class DesktopWindowsTest : public QObject {
         quint32 window = ScreenProcess::windowIn(program->ask("start"));
         QVERIFY2(window, qPrintable(program->error()));
         QString why;
+        QVERIFY2(settle(program.get(), window, &why), qPrintable(why));  // seen before a click
+        QStringList jumps;
         for (const TourStep& step : kTour) {
             const QByteArray answer = program->ask(
                 QByteArray("click ") + QByteArray::number(step.from) + ' ' + step.button);
@@ -282,10 +284,18 @@ class DesktopWindowsTest : public QObject {
             window = ScreenProcess::windowIn(answer);
             const std::optional<Placed> placed = settle(program.get(), window, &why);
             QVERIFY2(placed, qPrintable(why));
-            checkPlace(step.to, *placed,
-                       QStringLiteral("after Form%1 %2").arg(step.from).arg(step.button));
+            const QString how = QStringLiteral("after Form%1 %2").arg(step.from).arg(step.button);
+            checkPlace(step.to, *placed, how);
             if (QTest::currentTestFailed()) return;
+            // Mapped where it settles: only the first window of a run waits for its frame.
+            const QByteArray mapped = program->ask("mapped " + QByteArray::number(step.to));
+            qInfo("Form%d %s: %s", step.to, qPrintable(how), mapped.constData());
+            if (mapped != "mapped " + text(placed->client).toLatin1())
+                jumps.append(QStringLiteral("Form%1 %2: %3, settled at %4")
+                                 .arg(step.to)
+                                 .arg(how, QString::fromLatin1(mapped), text(placed->client)));
         }
+        QVERIFY2(jumps.isEmpty(), qPrintable(jumps.join(QStringLiteral("; "))));
     }
 
     // A movable screen dragged, hidden by navigation and shown again stands where the user left
