@@ -2,10 +2,15 @@
 
 #include <QDeadlineTimer>
 
-ProgramCopy::ProgramCopy(const QStringList& arguments) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    m_process.setProcessEnvironment(env);
+ProgramCopy::ProgramCopy(const QStringList& arguments)
+    : ProgramCopy(arguments, [] {
+          QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+          env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+          return env;
+      }()) {}
+
+ProgramCopy::ProgramCopy(const QStringList& arguments, const QProcessEnvironment& environment) {
+    m_process.setProcessEnvironment(environment);
     // The copy's warnings and sanitizer reports show in the test's output.
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral(QUELBRIN_DRIVEN), arguments);

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
-// The program start as the executable has it, run as a child process on the offscreen platform
-// and driven one command a line through the hook linked into the tests' copy of it.
+// The program start as the executable has it, run as a child process (on the offscreen platform
+// unless told otherwise) and driven one command a line through the hook linked into the tests' copy
+// of it.
 class ProgramCopy {
   public:
     explicit ProgramCopy(const QStringList& arguments = {});
+    // The same in the given environment, e.g. on a test's own X display.
+    ProgramCopy(const QStringList& arguments, const QProcessEnvironment& environment);
     // A copy still running is told to go (its input closes), then killed if it stays.
     ~ProgramCopy();
 
@@ -20,6 +24,7 @@ class ProgramCopy {
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
 
   private:
     QString ended() const;
