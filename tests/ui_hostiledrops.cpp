@@ -1,5 +1,7 @@
 // Hostile drops on the welcome collage: cut-off, damaged, empty, disguised and enormous
 // pictures, folders, remote addresses and text are all refused, within bounded memory.
+#include <sys/resource.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QDropEvent>
@@ -12,6 +14,7 @@
 
 #include "description/assets.h"
 #include "support/driver.h"
+#include "support/programcopy.h"
 #include "support/testmain.h"
 #include "widgets/dropimage.h"
 #include "widgets/imageview.h"
@@ -94,6 +97,33 @@ qint64 peakResidentKiB() {
     return 0;
 }
 
+enum class Fill { Noise, Plain, SeeThrough };
+
+// A PNG file of the size given: noise (a file of some size), or one colour, opaque or half
+// see-through (a tiny file however many pixels it holds).
+QString pngFile(const QTemporaryDir& dir, QSize size, Fill fill) {
+    QImage picture(size, fill == Fill::SeeThrough ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    picture.fill(fill == Fill::SeeThrough ? QColor(0, 128, 128, 128) : QColor(Qt::darkCyan));
+    QRandomGenerator random(11);
+    if (fill == Fill::Noise)
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, random.generate());
+    const QString path =
+        dir.filePath(QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height()));
+    if (!picture.save(path, "PNG")) qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The address space a running process holds now, in bytes.
+qint64 addressSpace(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+    return 0;
+}
+
 bool drop(QWidget* target, QMimeData* data) {
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -105,6 +135,8 @@ bool drop(QWidget* target, QMimeData* data) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Fill)
 
 class HostileDropsTest : public QObject {
     Q_OBJECT
@@ -167,6 +199,45 @@ class HostileDropsTest : public QObject {
         QCOMPARE(collage->picture().toImage(), before);
     }
 
+    // The real program, its address space limited to what it holds plus a little: a picture that
+    // fits is shown, one that does not is refused, and the program answers afterwards.
+    void dropUnderAddressSpaceLimit_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Fill>("fill");
+        QTest::addColumn<int>("headroomMiB");
+        QTest::addColumn<QString>("outcome");
+        const QSize big(5790, 5790);  // 33.5 Mpx, 128 MiB decoded
+        QTest::newRow("small file, 100 MiB spare")
+            << QSize(220, 160) << Fill::Noise << 100 << "dropped";
+        QTest::newRow("33.5 Mpx, 100 MiB spare") << big << Fill::Plain << 100 << "refused";
+        QTest::newRow("33.5 Mpx see-through, 100 MiB spare")
+            << big << Fill::SeeThrough << 100 << "refused";
+        QTest::newRow("33.5 Mpx, 300 MiB spare") << big << Fill::Plain << 300 << "dropped";
+        QTest::newRow("33.5 Mpx see-through, 300 MiB spare")
+            << big << Fill::SeeThrough << 300 << "dropped";
+    }
+    void dropUnderAddressSpaceLimit() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's shadow memory needs an unlimited address space");
+#endif
+        QFETCH(QSize, size);
+        QFETCH(Fill, fill);
+        QFETCH(int, headroomMiB);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        const QString path = pngFile(dir, size, fill);
+        ProgramCopy program;
+        QCOMPARE(program.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
+        const rlimit limit{rlim_t(addressSpace(program.processId()) + (qint64(headroomMiB) << 20)),
+                           RLIM_INFINITY};
+        QCOMPARE(prlimit(pid_t(program.processId()), RLIMIT_AS, &limit, nullptr), 0);
+        QCOMPARE(program.ask(QStringLiteral("drop Form1 Image1 ") + path, 30000), outcome);
+        QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form1"));
+        QCOMPARE(program.ask(QStringLiteral("click Form1 Command1")), QStringLiteral("clicked"));
+        QVERIFY(program.ask(QStringLiteral("dismiss")).startsWith(QStringLiteral("dismissed ")));
+        QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form2"));
+    }
+
     // Every hostile picture together costs no more memory than a few screens' pictures.
     void memoryStaysBounded() {
         Driver d;
@@ -180,6 +251,35 @@ class HostileDropsTest : public QObject {
             }
         QVERIFY2(peakResidentKiB() - start < 64 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakResidentKiB() - start)));
+    }
+
+    // The program's bound on pixels is the one that decides, whatever a pixel weighs: a
+    // picture at the bound decodes, one row more is refused (after memoryStaysBounded, which
+    // reads the peak these big pictures raise).
+    void pixelBoundDecidesForEveryDepth_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("8-bit grey") << QImage::Format_Grayscale8;
+        QTest::newRow("24-bit colour") << QImage::Format_RGB32;
+        QTest::newRow("32-bit see-through") << QImage::Format_ARGB32;
+        QTest::newRow("64-bit see-through") << QImage::Format_RGBA64;
+    }
+    void pixelBoundDecidesForEveryDepth() {
+        QFETCH(QImage::Format, format);
+        const int width = 8000;
+        const int rows = int(widgets::kMaxDroppedPixels / width);
+        for (const int height : {rows, rows + 1}) {
+            QByteArray bytes;
+            {
+                QImage picture(width, height, format);
+                picture.fill(QColor(0, 128, 128, 128));
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                QVERIFY(picture.save(&buffer, "PNG"));
+            }
+            const auto decoded = widgets::decodePicture(bytes);
+            QCOMPARE(decoded.has_value(), height == rows);
+            if (decoded) QCOMPARE(decoded->size(), QSize(width, height));
+        }
     }
 };
 
