@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QPluginLoader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -251,6 +252,76 @@ class HostileDropsTest : public QObject {
             }
         QVERIFY2(peakResidentKiB() - start < 64 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakResidentKiB() - start)));
+    }
+
+    // Plugins come only from Qt's installed folder: a copy of the program run from a folder
+    // others can write never reads a plugin folder planted beside it, nor one that a qt.conf
+    // beside it or the plugin path in the environment names, at start or at a drop.
+    void plantedPluginsAreNeverRead_data() {
+        QTest::addColumn<QString>("plantedIn");   // under the copy's folder
+        QTest::addColumn<QString>("qtConf");      // beside the copy, if any
+        QTest::addColumn<QString>("pluginPath");  // QT_PLUGIN_PATH, if any
+        QTest::newRow("imageformats beside the program") << "imageformats"
+                                                         << ""
+                                                         << "";
+        for (const char* kind : {"platforms", "platformthemes", "styles", "iconengines"})
+            QTest::addRow("%s beside the program", kind) << QString::fromLatin1(kind) << ""
+                                                         << "";
+        // {dir} stands for the copy's folder.
+        QTest::newRow("a qt.conf beside the program") << "elsewhere/imageformats"
+                                                      << "[Paths]\nPlugins = elsewhere\n"
+                                                      << "";
+        QTest::newRow("a qt.conf beside the program naming a folder")
+            << "elsewhere/imageformats"
+            << "[Paths]\nPlugins = {dir}/elsewhere\n"
+            << "";
+        QTest::newRow("the plugin path in the environment") << "elsewhere/imageformats"
+                                                            << ""
+                                                            << "{dir}/elsewhere";
+    }
+    void plantedPluginsAreNeverRead() {
+        QFETCH(QString, plantedIn);
+        QFETCH(QString, qtConf);
+        QFETCH(QString, pluginPath);
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("quelbrin"));
+        QVERIFY(QFile::copy(QStringLiteral(QUELBRIN_DRIVEN), program));
+        QVERIFY(QDir(dir.path()).mkpath(plantedIn));
+        const QString plant = dir.filePath(plantedIn + QStringLiteral("/libqplanted.so"));
+        QVERIFY(QFile::copy(QStringLiteral(QUELBRIN_PLANTED_PLUGIN), plant));
+        if (!qtConf.isEmpty()) {
+            QFile conf(dir.filePath(QStringLiteral("qt.conf")));
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            conf.write(qtConf.replace(QStringLiteral("{dir}"), dir.path()).toUtf8());
+        }
+        // The plant leaves its mark when loaded: shown once on a copy of it.
+        const QString proof = dir.filePath(QStringLiteral("proof/libqplanted.so"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("proof")));
+        QVERIFY(QFile::copy(QStringLiteral(QUELBRIN_PLANTED_PLUGIN), proof));
+        QPluginLoader(proof).load();
+        QVERIFY(QFile::exists(proof + QStringLiteral(".loaded")));
+
+        const QString log = dir.filePath(QStringLiteral("plugins.log"));
+        CopyStart start{program, {QStringLiteral("QT_DEBUG_PLUGINS=1")}, log};
+        if (!pluginPath.isEmpty())
+            start.environment << QStringLiteral("QT_PLUGIN_PATH=") +
+                                     pluginPath.replace(QStringLiteral("{dir}"), dir.path());
+        {
+            ProgramCopy copy({}, start);
+            QCOMPARE(copy.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
+            const QString picture = pngFile(dir, QSize(40, 30), Fill::Noise);
+            QCOMPARE(copy.ask(QStringLiteral("drop Form1 Image1 ") + picture),
+                     QStringLiteral("dropped"));
+            QCOMPARE(copy.ask(QStringLiteral("windows")), QStringLiteral("Form1"));
+        }
+        QVERIFY2(!QFile::exists(plant + QStringLiteral(".loaded")), "the planted plugin ran");
+        QFile read(log);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QString plugins = QString::fromUtf8(read.readAll());
+        QVERIFY2(plugins.contains(QStringLiteral("checking directory path")),
+                 "the copy did not say where it looked for plugins");
+        QVERIFY2(!plugins.contains(dir.path()),
+                 qPrintable(QStringLiteral("the copy looked beside itself:\n") + plugins));
     }
 
     // The program's bound on pixels is the one that decides, whatever a pixel weighs: a

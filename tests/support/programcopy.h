@@ -6,9 +6,16 @@
 
 // The program start as the executable has it, run as a child process on the offscreen platform
 // and driven one command a line through the hook linked into the tests' copy of it.
+// How a copy starts when not as built and beside the test.
+struct CopyStart {
+    QString program;          // the executable; empty: the tests' copy as built
+    QStringList environment;  // NAME=value, over the test's own environment
+    QString errorLog;         // where its error output goes; empty: into the test's
+};
+
 class ProgramCopy {
   public:
-    explicit ProgramCopy(const QStringList& arguments = {});
+    explicit ProgramCopy(const QStringList& arguments = {}, const CopyStart& start = {});
     // A copy still running is told to go (its input closes), then killed if it stays.
     ~ProgramCopy();
 
