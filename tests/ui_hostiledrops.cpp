@@ -324,32 +324,34 @@ class HostileDropsTest : public QObject {
                  qPrintable(QStringLiteral("the copy looked beside itself:\n") + plugins));
     }
 
-    // The program's bound on pixels is the one that decides, whatever a pixel weighs: a
-    // picture at the bound decodes, one row more is refused (after memoryStaysBounded, which
-    // reads the peak these big pictures raise).
+    // The program's bound on pixels is the one that decides, whatever a pixel weighs: a picture
+    // at the bound decodes at every depth; one row more is refused even where Qt's own limit
+    // would let it through (8-bit). Placed after memoryStaysBounded, whose peak these raise.
     void pixelBoundDecidesForEveryDepth_data() {
         QTest::addColumn<QImage::Format>("format");
-        QTest::newRow("8-bit grey") << QImage::Format_Grayscale8;
-        QTest::newRow("24-bit colour") << QImage::Format_RGB32;
-        QTest::newRow("32-bit see-through") << QImage::Format_ARGB32;
-        QTest::newRow("64-bit see-through") << QImage::Format_RGBA64;
+        QTest::addColumn<QList<int>>("extraRows");  // rows past the bound; 0 is at it
+        QTest::newRow("8-bit grey") << QImage::Format_Grayscale8 << QList<int>{0, 1};
+        QTest::newRow("24-bit colour") << QImage::Format_RGB32 << QList<int>{0};
+        QTest::newRow("32-bit see-through") << QImage::Format_ARGB32 << QList<int>{0};
+        QTest::newRow("64-bit see-through") << QImage::Format_RGBA64 << QList<int>{0};
     }
     void pixelBoundDecidesForEveryDepth() {
         QFETCH(QImage::Format, format);
+        QFETCH(QList<int>, extraRows);
         const int width = 8000;
         const int rows = int(widgets::kMaxDroppedPixels / width);
-        for (const int height : {rows, rows + 1}) {
+        for (const int extra : extraRows) {
             QByteArray bytes;
             {
-                QImage picture(width, height, format);
+                QImage picture(width, rows + extra, format);
                 picture.fill(QColor(0, 128, 128, 128));
                 QBuffer buffer(&bytes);
                 buffer.open(QIODevice::WriteOnly);
-                QVERIFY(picture.save(&buffer, "PNG"));
+                QVERIFY(picture.save(&buffer, "PNG", 80));  // zlib's fastest level
             }
             const auto decoded = widgets::decodePicture(bytes);
-            QCOMPARE(decoded.has_value(), height == rows);
-            if (decoded) QCOMPARE(decoded->size(), QSize(width, height));
+            QCOMPARE(decoded.has_value(), extra == 0);
+            if (decoded) QCOMPARE(decoded->size(), QSize(width, rows));
         }
     }
 };
