@@ -210,6 +210,8 @@ class HostileDropsTest : public QObject {
         const QSize big(5790, 5790);  // 33.5 Mpx, 128 MiB decoded
         QTest::newRow("small file, 100 MiB spare")
             << QSize(220, 160) << Fill::Noise << 100 << "dropped";
+        QTest::newRow("27 MB file, 20 MiB spare")
+            << QSize(3000, 3000) << Fill::Noise << 20 << "refused";
         QTest::newRow("33.5 Mpx, 100 MiB spare") << big << Fill::Plain << 100 << "refused";
         QTest::newRow("33.5 Mpx see-through, 100 MiB spare")
             << big << Fill::SeeThrough << 100 << "refused";
@@ -229,10 +231,17 @@ class HostileDropsTest : public QObject {
         const QString path = pngFile(dir, size, fill);
         ProgramCopy program;
         QCOMPARE(program.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
+        const QString before = dir.filePath(QStringLiteral("before.png"));
+        const QString after = dir.filePath(QStringLiteral("after.png"));
+        QCOMPARE(program.ask(QStringLiteral("grab ") + before), QStringLiteral("saved"));
+        // Measured once the window has been painted and grabbed, what Qt holds for that included.
         const rlimit limit{rlim_t(addressSpace(program.processId()) + (qint64(headroomMiB) << 20)),
                            RLIM_INFINITY};
         QCOMPARE(prlimit(pid_t(program.processId()), RLIMIT_AS, &limit, nullptr), 0);
         QCOMPARE(program.ask(QStringLiteral("drop Form1 Image1 ") + path, 30000), outcome);
+        QCOMPARE(program.ask(QStringLiteral("grab ") + after), QStringLiteral("saved"));
+        // A refused picture leaves the collage as it was; a shown one changes it.
+        QCOMPARE(QImage(after) == QImage(before), outcome == u"refused");
         QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form1"));
         QCOMPARE(program.ask(QStringLiteral("click Form1 Command1")), QStringLiteral("clicked"));
         QVERIFY(program.ask(QStringLiteral("dismiss")).startsWith(QStringLiteral("dismissed ")));

@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QUrl>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace widgets {
 
@@ -127,16 +129,18 @@ std::optional<QImage> pictureFromFile(const QString& path) {
     // a file that grew since it was opened.
     const qint64 size = file.size();
     if (size <= 0 || size > kMaxDroppedFileBytes) return std::nullopt;
-    const QByteArray bytes = file.read(size + 1);
-    if (bytes.size() != size) return std::nullopt;
-    return decodePicture(bytes);
+    // Allocated without throwing: a file that does not fit in memory is refused like any other.
+    const std::unique_ptr<char[]> held(new (std::nothrow) char[size_t(size) + 1]);
+    if (!held || file.read(held.get(), size + 1) != size) return std::nullopt;
+    return decodePicture(QByteArray::fromRawData(held.get(), qsizetype(size)));
 }
 
-// The bytes a picture of this size and format takes, rows padded as QImage pads them.
+// The bytes Qt's allocation limit counts for a picture of this size and format: the pixels at
+// their depth, and never less than 32 bits a pixel, which is what some Qt versions count.
 qint64 pictureBytes(const QSize& size, QImage::Format format) {
-    const qint64 bits =
+    const qint64 depth =
         format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
-    return (qint64(size.width()) * bits + 31) / 32 * 4 * size.height();
+    return (qint64(size.width()) * qMax<qint64>(depth, 32) + 31) / 32 * 4 * size.height();
 }
 
 // Qt's own ceiling on what a decoder allocates, held to the picture the pixel bound admitted
@@ -187,17 +191,11 @@ std::optional<QImage> decodePicture(const QByteArray& bytes) {
     // The size the header announces decides before any pixel is decoded.
     if (!withinPixelBound(reader.size())) return std::nullopt;
     if (!isComplete(bytes, reader.format())) return std::nullopt;
-    // The pixels are allocated before decoding starts, so that a picture that does not fit in
-    // memory is refused here; decoders that need another buffer stay within Qt's limit.
+    // Qt's decoders refuse what they cannot allocate, within a limit the pixel bound sets here.
     const AllocationLimit limit(pictureBytes(reader.size(), reader.imageFormat()));
-    QImage picture;
-    if (reader.imageFormat() != QImage::Format_Invalid) {
-        picture = QImage(reader.size(), reader.imageFormat());
-        if (picture.isNull()) return std::nullopt;
-    }
     const DecoderComplaints complaints;
-    if (!reader.read(&picture) || picture.isNull() || complaints.heard() ||
-        !withinPixelBound(picture.size()))
+    QImage picture = reader.read();
+    if (picture.isNull() || complaints.heard() || !withinPixelBound(picture.size()))
         return std::nullopt;
     return paintable(std::move(picture));
 }
