@@ -14,7 +14,7 @@ namespace widgets {
 
 namespace {
 
-// Qt converts a picture of this many pixels or more on its worker threads.
+// The pixels of one band of a conversion: Qt hands twice as many or more to its worker threads.
 constexpr qint64 kConversionBandPixels = 1 << 16;
 
 // The one local file a drop names, if it names exactly one; remote addresses are never fetched.
