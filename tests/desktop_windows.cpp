@@ -462,7 +462,7 @@ class DesktopWindowsTest : public QObject {
             QVERIFY(bareX->isConnected());
         }
         XDisplay& x = windowManager ? *m_x : *bareX;
-        ProgramCopy program({}, (windowManager ? m_session : bare).environment());
+        ProgramCopy program({}, {.base = (windowManager ? m_session : bare).environment()});
         QCOMPARE(program.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
         const QHash<int, QStringList> road{
             {1, {}},

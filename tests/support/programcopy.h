@@ -8,11 +8,18 @@
 // The program start as the executable has it, run as a child process (on the offscreen platform
 // unless told otherwise) and driven one command a line through the hook linked into the tests' copy
 // of it.
+// How a copy starts when not as built and beside the test.
+struct CopyStart {
+    QString program;           // the executable; empty: the tests' copy as built
+    QProcessEnvironment base;  // the environment, e.g. a test's own X display; empty: the test's
+                               // own on the offscreen platform
+    QStringList environment;   // NAME=value, over the base
+    QString errorLog;          // where its error output goes; empty: into the test's
+};
+
 class ProgramCopy {
   public:
-    explicit ProgramCopy(const QStringList& arguments = {});
-    // The same in the given environment, e.g. on a test's own X display.
-    ProgramCopy(const QStringList& arguments, const QProcessEnvironment& environment);
+    explicit ProgramCopy(const QStringList& arguments = {}, const CopyStart& start = {});
     // A copy still running is told to go (its input closes), then killed if it stays.
     ~ProgramCopy();
 
