@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include <optional>
 
 #include "screens/catalogue.h"
+#include "support/cases.h"
+#include "support/programcopy.h"
 #include "support/screenchild.h"
 #include "support/screenprocess.h"
 #include "support/xdisplay.h"
@@ -50,14 +53,14 @@ bool near(QPoint a, QPoint b) {
 }
 
 // One step of the tour: a click on a screen's button and the screen it shows.
-struct Step {
+struct TourStep {
     int from;
     const char* button;
     int to;
 };
 
 // Every screen shown by navigation, the first time and again, each by its own button.
-const Step kTour[] = {
+const TourStep kTour[] = {
     {1, "Command1", 2},   {2, "Command1", 3},   {3, "Command1", 2},  {2, "Command2", 4},
     {4, "Command6", 12},  {12, "Command1", 2},  {2, "Command3", 5},  {5, "Command7", 13},
     {13, "Command8", 14}, {14, "Command2", 13}, {13, "Command1", 5}, {5, "Command1", 2},
@@ -272,17 +275,142 @@ class DesktopWindowsTest : public QObject {
         quint32 window = ScreenProcess::windowIn(program->ask("start"));
         QVERIFY2(window, qPrintable(program->error()));
         QString why;
-        for (const Step& step : kTour) {
+        QVERIFY2(settle(program.get(), window, &why), qPrintable(why));  // seen before a click
+        QStringList jumps;
+        for (const TourStep& step : kTour) {
             const QByteArray answer = program->ask(
                 QByteArray("click ") + QByteArray::number(step.from) + ' ' + step.button);
             QCOMPARE(answer.split(' ').value(1).toInt(), step.to);
             window = ScreenProcess::windowIn(answer);
             const std::optional<Placed> placed = settle(program.get(), window, &why);
             QVERIFY2(placed, qPrintable(why));
-            checkPlace(step.to, *placed,
-                       QStringLiteral("after Form%1 %2").arg(step.from).arg(step.button));
+            const QString how = QStringLiteral("after Form%1 %2").arg(step.from).arg(step.button);
+            checkPlace(step.to, *placed, how);
             if (QTest::currentTestFailed()) return;
+            // Mapped where it settles: only the first window of a run waits for its frame.
+            const QByteArray mapped = program->ask("mapped " + QByteArray::number(step.to));
+            qInfo("Form%d %s: %s", step.to, qPrintable(how), mapped.constData());
+            if (mapped != "mapped " + text(placed->client).toLatin1())
+                jumps.append(QStringLiteral("Form%1 %2: %3, settled at %4")
+                                 .arg(step.to)
+                                 .arg(how, QString::fromLatin1(mapped), text(placed->client)));
         }
+        QVERIFY2(jumps.isEmpty(), qPrintable(jumps.join(QStringLiteral("; "))));
+    }
+
+    // A movable screen dragged, hidden by navigation and shown again stands where the user left
+    // it, whatever its start-up position.
+    void movedScreenShownAgainStandsWhereLeft_data() {
+        QTest::addColumn<int>("screen");
+        for (int screen : kMovable) QTest::addRow("Form%d", screen) << screen;
+    }
+    void movedScreenShownAgainStandsWhereLeft() {
+        QFETCH(int, screen);
+        auto program = screenProcess(m_session);
+        QVERIFY2(ScreenProcess::windowIn(program->ask("start")), qPrintable(program->error()));
+        // Clicks a button and answers the window shown, checking it is the screen expected.
+        auto click = [&](int from, const QString& button, int expected = 0) -> quint32 {
+            const QByteArray answer =
+                program->ask("click " + QByteArray::number(from) + ' ' + button.toLatin1());
+            const int shown = answer.split(' ').value(1).toInt();
+            if (expected && shown != expected) {
+                qWarning("Form%d %s showed %s", from, qPrintable(button), answer.constData());
+                return 0;
+            }
+            return ScreenProcess::windowIn(answer);
+        };
+        const Path road = roadTo(screen);
+        quint32 window = 0;
+        for (const auto& [from, button] : road) window = click(from, button);
+        QString why;
+        const std::optional<Placed> placed = settle(program.get(), window, &why);
+        QVERIFY2(placed, qPrintable(why));
+        dragByTitleBar(*placed);
+        const std::optional<Placed> dragged = settle(program.get(), window, &why);
+        QVERIFY2(dragged, qPrintable(why));
+        QVERIFY2(near(dragged->client, placed->client + kDragBy),
+                 qPrintable(QStringLiteral("Form%1 was not dragged: from %2 to %3")
+                                .arg(screen)
+                                .arg(text(placed->client), text(dragged->client))));
+
+        // Away by its back button, and back by the road from there.
+        const QHash<int, QString> back{{5, "Command1"},  {6, "Command1"},  {12, "Command1"},
+                                       {13, "Command1"}, {14, "Command2"}, {15, "Command1"}};
+        const QByteArray away = program->ask("click " + QByteArray::number(screen) + ' ' +
+                                             back.value(screen).toLatin1());
+        const int there = away.split(' ').value(1).toInt();
+        QVERIFY2(there && there != screen, away.constData());
+        const auto from = std::find_if(road.begin(), road.end(),
+                                       [there](const Step& s) { return s.first == there; });
+        QVERIFY2(from != road.end(), away.constData());
+        for (auto step = from; step != road.end(); ++step)
+            window =
+                click(step->first, step->second, step + 1 == road.end() ? screen : step[1].first);
+        QVERIFY(window);
+        const std::optional<Placed> again = settle(program.get(), window, &why);
+        QVERIFY2(again, qPrintable(why));
+        qInfo("Form%d placed at %s, dragged to %s, shown again at %s", screen,
+              qPrintable(text(placed->client)), qPrintable(text(dragged->client)),
+              qPrintable(text(again->client)));
+        QVERIFY2(near(again->client, dragged->client),
+                 qPrintable(QStringLiteral("Form%1 left at %2 came back at %3")
+                                .arg(screen)
+                                .arg(text(dragged->client), text(again->client))));
+    }
+
+    // The window manager offers to minimise every screen: one without a minimise box comes
+    // back at once, at its place, so that the desktop never stays empty; Form14 has the box and
+    // stays minimised.
+    void minimisedScreenComesBack_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("byState");
+        for (int n = 1; n <= description::kScreenCount; ++n) {
+            QTest::addRow("Form%d, _NET_WM_STATE_HIDDEN", n) << n << true;
+            QTest::addRow("Form%d, WM_CHANGE_STATE iconic", n) << n << false;
+        }
+    }
+    void minimisedScreenComesBack() {
+        QFETCH(int, screen);
+        QFETCH(bool, byState);
+        auto program = screenProcess(m_session);
+        const quint32 window = ScreenProcess::windowIn(
+            program->ask(screen == 1 ? QByteArray("start") : "show " + QByteArray::number(screen)));
+        QVERIFY2(window, qPrintable(program->error()));
+        QString why;
+        const std::optional<Placed> placed = settle(program.get(), window, &why);
+        QVERIFY2(placed, qPrintable(why));
+
+        // Held still until the window manager has minimised it, so that the test sees it did.
+        const pid_t pid = pid_t(program->processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+        m_x->minimise(window, byState);
+        QVERIFY2(m_x->windowManagerSync(10000), "the window manager did not answer in 10 s");
+        QVERIFY2(!m_x->isViewable(window), "the window manager did not minimise the screen");
+        ::kill(pid, SIGCONT);
+        resume.dismiss();
+
+        const QByteArray state = "state ended=0 existing=" + QByteArray::number(screen) +
+                                 " visible=" + QByteArray::number(screen);
+        if (screen == 14) {
+            QVERIFY(settledAfterClose(*program));
+            QVERIFY2(!m_x->isViewable(window), "Form14 came back from being minimised");
+            QVERIFY(m_x->states(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+            QCOMPARE(stateOf(*program), state);
+            return;
+        }
+        for (QDeadlineTimer back(5000); !m_x->isViewable(window);) {
+            QVERIFY2(!back.hasExpired(), "the screen stayed minimised for 5 s");
+            QVERIFY(settledAfterClose(*program));
+        }
+        const std::optional<Placed> again = settle(program.get(), window, &why);
+        QVERIFY2(again, qPrintable(why));
+        qInfo("Form%d minimised at %s, back at %s", screen, qPrintable(text(*placed)),
+              qPrintable(text(*again)));
+        QCOMPARE(again->client, placed->client);
+        QCOMPARE(again->frame, placed->frame);
+        QVERIFY(!m_x->states(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+        QCOMPARE(stateOf(*program), state);
     }
 
     // With no window manager there is no frame: a centred screen centres its client area.
@@ -305,6 +433,79 @@ class DesktopWindowsTest : public QObject {
             checkPlace(screen, *placed, QStringLiteral("without a window manager"), desk);
             if (QTest::currentTestFailed()) return;
         }
+    }
+
+    // Two close requests in one batch, as a taskbar sends them when Close is used twice, for
+    // each screen with a close box: the real program ends, once and normally.
+    void twoClosesInOneBatchEndTheProgramOnce_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("windowManager");
+        QTest::addColumn<bool>("throughWindowManager");
+        for (int screen : kCloseBox) {
+            QTest::addRow("Form%d, WM_DELETE_WINDOW twice, no window manager", screen)
+                << screen << false << false;
+            QTest::addRow("Form%d, WM_DELETE_WINDOW twice", screen) << screen << true << false;
+            QTest::addRow("Form%d, _NET_CLOSE_WINDOW twice", screen) << screen << true << true;
+        }
+    }
+    void twoClosesInOneBatchEndTheProgramOnce() {
+        QFETCH(int, screen);
+        QFETCH(bool, windowManager);
+        QFETCH(bool, throughWindowManager);
+        XSession bare;
+        std::unique_ptr<XDisplay> bareX;
+        if (!windowManager) {
+            QString why;
+            if (!bare.start(&why, false))
+                QFAIL(qPrintable(QStringLiteral("No X server for the desktop tests: ") + why));
+            bareX = std::make_unique<XDisplay>(bare.display());
+            QVERIFY(bareX->isConnected());
+        }
+        XDisplay& x = windowManager ? *m_x : *bareX;
+        ProgramCopy program({}, {.base = (windowManager ? m_session : bare).environment()});
+        QCOMPARE(program.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
+        const QHash<int, QStringList> road{
+            {1, {}},
+            {10, {"click Form1 Command1", "dismiss", "click Form2 Command8"}},
+            {14,
+             {"click Form1 Command1", "dismiss", "click Form2 Command3", "click Form5 Command7",
+              "click Form13 Command8"}},
+        };
+        for (const QString& command : road.value(screen)) {
+            const QString answer = program.ask(command);
+            QVERIFY2(answer == QLatin1String("clicked") || answer.startsWith(u"dismissed "),
+                     qPrintable(command + QStringLiteral(": ") + answer));
+        }
+        QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form%1").arg(screen));
+
+        // The screen's window: the one viewable window of the program, of the screen's size.
+        const description::WindowDesc d = screens::screen(screen).desc.window;
+        const QSize size(pixels(d.clientWidth), pixels(d.clientHeight));
+        quint32 window = 0;
+        for (QDeadlineTimer deadline(15000); !window && !deadline.hasExpired();) {
+            const QList<uint32_t> shown = x.viewableWindowsOf(int(program.processId()));
+            if (shown.size() == 1 && x.clientSize(shown.first()) == size &&
+                (!windowManager || x.isFramed(shown.first())))
+                window = shown.first();
+            else
+                QThread::msleep(5);
+        }
+        QVERIFY2(window, qPrintable(QStringLiteral("Form%1 was not mapped in 15 s").arg(screen)));
+        // Held still while both requests come, as on a busy machine, so that it reads them in
+        // one go.
+        const pid_t pid = pid_t(program.processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        const auto resume = qScopeGuard([pid] { ::kill(pid, SIGCONT); });
+        if (throughWindowManager) {
+            x.closeByWindowManager(window, 2);
+            QVERIFY2(x.windowManagerSync(10000), "the window manager did not answer in 10 s");
+        } else {
+            x.sendDeleteWindow(window, 2);
+        }
+        ::kill(pid, SIGCONT);
+        QVERIFY2(program.waitForEnd(10000), "the program did not end within 10 s");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     // The program itself: the welcome screen at its place, and its close box ends the run.

@@ -1,10 +1,13 @@
 // Hostile drops on the welcome collage: cut-off, damaged, empty, disguised and enormous
 // pictures, folders, remote addresses and text are all refused, within bounded memory.
+#include <sys/resource.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QPluginLoader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +15,7 @@
 
 #include "description/assets.h"
 #include "support/driver.h"
+#include "support/programcopy.h"
 #include "support/testmain.h"
 #include "widgets/dropimage.h"
 #include "widgets/imageview.h"
@@ -94,6 +98,33 @@ qint64 peakResidentKiB() {
     return 0;
 }
 
+enum class Fill { Noise, Plain, SeeThrough };
+
+// A PNG file of the size given: noise (a file of some size), or one colour, opaque or half
+// see-through (a tiny file however many pixels it holds).
+QString pngFile(const QTemporaryDir& dir, QSize size, Fill fill) {
+    QImage picture(size, fill == Fill::SeeThrough ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    picture.fill(fill == Fill::SeeThrough ? QColor(0, 128, 128, 128) : QColor(Qt::darkCyan));
+    QRandomGenerator random(11);
+    if (fill == Fill::Noise)
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, random.generate());
+    const QString path =
+        dir.filePath(QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height()));
+    if (!picture.save(path, "PNG")) qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The address space a running process holds now, in bytes.
+qint64 addressSpace(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+    return 0;
+}
+
 bool drop(QWidget* target, QMimeData* data) {
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -105,6 +136,8 @@ bool drop(QWidget* target, QMimeData* data) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Fill)
 
 class HostileDropsTest : public QObject {
     Q_OBJECT
@@ -167,6 +200,54 @@ class HostileDropsTest : public QObject {
         QCOMPARE(collage->picture().toImage(), before);
     }
 
+    // The real program, its address space limited to what it holds plus a little: a picture that
+    // fits is shown, one that does not is refused, and the program answers afterwards.
+    void dropUnderAddressSpaceLimit_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Fill>("fill");
+        QTest::addColumn<int>("headroomMiB");
+        QTest::addColumn<QString>("outcome");
+        const QSize big(5790, 5790);  // 33.5 Mpx, 128 MiB decoded
+        QTest::newRow("small file, 100 MiB spare")
+            << QSize(220, 160) << Fill::Noise << 100 << "dropped";
+        QTest::newRow("27 MB file, 20 MiB spare")
+            << QSize(3000, 3000) << Fill::Noise << 20 << "refused";
+        QTest::newRow("33.5 Mpx, 100 MiB spare") << big << Fill::Plain << 100 << "refused";
+        QTest::newRow("33.5 Mpx see-through, 100 MiB spare")
+            << big << Fill::SeeThrough << 100 << "refused";
+        QTest::newRow("33.5 Mpx, 300 MiB spare") << big << Fill::Plain << 300 << "dropped";
+        QTest::newRow("33.5 Mpx see-through, 300 MiB spare")
+            << big << Fill::SeeThrough << 300 << "dropped";
+    }
+    void dropUnderAddressSpaceLimit() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's shadow memory needs an unlimited address space");
+#endif
+        QFETCH(QSize, size);
+        QFETCH(Fill, fill);
+        QFETCH(int, headroomMiB);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        const QString path = pngFile(dir, size, fill);
+        ProgramCopy program;
+        QCOMPARE(program.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
+        const QString before = dir.filePath(QStringLiteral("before.png"));
+        const QString after = dir.filePath(QStringLiteral("after.png"));
+        QCOMPARE(program.ask(QStringLiteral("grab ") + before), QStringLiteral("saved"));
+        // Measured once the window has been painted and grabbed, what Qt holds for that included.
+        const rlimit limit{rlim_t(addressSpace(program.processId()) + (qint64(headroomMiB) << 20)),
+                           RLIM_INFINITY};
+        QCOMPARE(prlimit(pid_t(program.processId()), RLIMIT_AS, &limit, nullptr), 0);
+        QCOMPARE(program.ask(QStringLiteral("drop Form1 Image1 ") + path, 30000), outcome);
+        QCOMPARE(program.ask(QStringLiteral("grab ") + after), QStringLiteral("saved"));
+        // A refused picture leaves the collage as it was; a shown one changes it.
+        QCOMPARE(QImage(after) == QImage(before), outcome == u"refused");
+        QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form1"));
+        QCOMPARE(program.ask(QStringLiteral("click Form1 Command1")), QStringLiteral("clicked"));
+        QVERIFY(program.ask(QStringLiteral("dismiss")).startsWith(QStringLiteral("dismissed ")));
+        QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form2"));
+    }
+
     // Every hostile picture together costs no more memory than a few screens' pictures.
     void memoryStaysBounded() {
         Driver d;
@@ -180,6 +261,109 @@ class HostileDropsTest : public QObject {
             }
         QVERIFY2(peakResidentKiB() - start < 64 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakResidentKiB() - start)));
+    }
+
+    // Plugins come only from Qt's installed folder: a copy of the program run from a folder
+    // others can write never reads a plugin folder planted beside it, nor one that a qt.conf
+    // beside it or the plugin path in the environment names, at start or at a drop.
+    void plantedPluginsAreNeverRead_data() {
+        QTest::addColumn<QString>("plantedIn");   // under the copy's folder
+        QTest::addColumn<QString>("qtConf");      // beside the copy, if any
+        QTest::addColumn<QString>("pluginPath");  // QT_PLUGIN_PATH, if any
+        QTest::newRow("imageformats beside the program") << "imageformats"
+                                                         << ""
+                                                         << "";
+        for (const char* kind : {"platforms", "platformthemes", "styles", "iconengines"})
+            QTest::addRow("%s beside the program", kind) << QString::fromLatin1(kind) << ""
+                                                         << "";
+        // {dir} stands for the copy's folder.
+        QTest::newRow("a qt.conf beside the program") << "elsewhere/imageformats"
+                                                      << "[Paths]\nPlugins = elsewhere\n"
+                                                      << "";
+        QTest::newRow("a qt.conf beside the program naming a folder")
+            << "elsewhere/imageformats"
+            << "[Paths]\nPlugins = {dir}/elsewhere\n"
+            << "";
+        QTest::newRow("the plugin path in the environment") << "elsewhere/imageformats"
+                                                            << ""
+                                                            << "{dir}/elsewhere";
+    }
+    void plantedPluginsAreNeverRead() {
+        QFETCH(QString, plantedIn);
+        QFETCH(QString, qtConf);
+        QFETCH(QString, pluginPath);
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("quelbrin"));
+        QVERIFY(QFile::copy(QStringLiteral(QUELBRIN_DRIVEN), program));
+        QVERIFY(QDir(dir.path()).mkpath(plantedIn));
+        const QString plant = dir.filePath(plantedIn + QStringLiteral("/libqplanted.so"));
+        QVERIFY(QFile::copy(QStringLiteral(QUELBRIN_PLANTED_PLUGIN), plant));
+        if (!qtConf.isEmpty()) {
+            QFile conf(dir.filePath(QStringLiteral("qt.conf")));
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            conf.write(qtConf.replace(QStringLiteral("{dir}"), dir.path()).toUtf8());
+        }
+        // The plant leaves its mark when loaded: shown once on a copy of it.
+        const QString proof = dir.filePath(QStringLiteral("proof/libqplanted.so"));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("proof")));
+        QVERIFY(QFile::copy(QStringLiteral(QUELBRIN_PLANTED_PLUGIN), proof));
+        QPluginLoader(proof).load();
+        QVERIFY(QFile::exists(proof + QStringLiteral(".loaded")));
+
+        const QString log = dir.filePath(QStringLiteral("plugins.log"));
+        CopyStart start{.program = program,
+                        .environment = {QStringLiteral("QT_DEBUG_PLUGINS=1")},
+                        .errorLog = log};
+        if (!pluginPath.isEmpty())
+            start.environment << QStringLiteral("QT_PLUGIN_PATH=") +
+                                     pluginPath.replace(QStringLiteral("{dir}"), dir.path());
+        {
+            ProgramCopy copy({}, start);
+            QCOMPARE(copy.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
+            const QString picture = pngFile(dir, QSize(40, 30), Fill::Noise);
+            QCOMPARE(copy.ask(QStringLiteral("drop Form1 Image1 ") + picture),
+                     QStringLiteral("dropped"));
+            QCOMPARE(copy.ask(QStringLiteral("windows")), QStringLiteral("Form1"));
+        }
+        QVERIFY2(!QFile::exists(plant + QStringLiteral(".loaded")), "the planted plugin ran");
+        QFile read(log);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QString plugins = QString::fromUtf8(read.readAll());
+        QVERIFY2(plugins.contains(QStringLiteral("checking directory path")),
+                 "the copy did not say where it looked for plugins");
+        QVERIFY2(!plugins.contains(dir.path()),
+                 qPrintable(QStringLiteral("the copy looked beside itself:\n") + plugins));
+    }
+
+    // The program's bound on pixels is the one that decides, whatever a pixel weighs: a picture
+    // at the bound decodes at every depth; one row more is refused even where Qt's own limit
+    // would let it through (8-bit). Placed after memoryStaysBounded, whose peak these raise.
+    void pixelBoundDecidesForEveryDepth_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QList<int>>("extraRows");  // rows past the bound; 0 is at it
+        QTest::newRow("8-bit grey") << QImage::Format_Grayscale8 << QList<int>{0, 1};
+        QTest::newRow("24-bit colour") << QImage::Format_RGB32 << QList<int>{0};
+        QTest::newRow("32-bit see-through") << QImage::Format_ARGB32 << QList<int>{0};
+        QTest::newRow("64-bit see-through") << QImage::Format_RGBA64 << QList<int>{0};
+    }
+    void pixelBoundDecidesForEveryDepth() {
+        QFETCH(QImage::Format, format);
+        QFETCH(QList<int>, extraRows);
+        const int width = 8000;
+        const int rows = int(widgets::kMaxDroppedPixels / width);
+        for (const int extra : extraRows) {
+            QByteArray bytes;
+            {
+                QImage picture(width, rows + extra, format);
+                picture.fill(QColor(0, 128, 128, 128));
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                QVERIFY(picture.save(&buffer, "PNG", 80));  // zlib's fastest level
+            }
+            const auto decoded = widgets::decodePicture(bytes);
+            QCOMPARE(decoded.has_value(), extra == 0);
+            if (decoded) QCOMPARE(decoded->size(), QSize(width, rows));
+        }
     }
 };
 

@@ -157,6 +157,44 @@ class NavigationTest : public QObject {
         QCOMPARE(d.visibleScreen(), 14);
     }
 
+    // A window system may deliver a close twice, or late: a close or a click that reaches a
+    // discarded window, not yet deleted, does nothing, also to the newer instance in its slot.
+    void aDiscardedWindowChangesNothing_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<Path>("road");  // its last click shows the screen
+        QTest::newRow("Form1") << 1 << Path{{1, "Command3"}, {15, "Command1"}};
+        QTest::newRow("Form10") << 10 << roadTo(10);
+        QTest::newRow("Form14") << 14 << roadTo(14);
+    }
+    void aDiscardedWindowChangesNothing() {
+        QFETCH(int, screen);
+        QFETCH(Path, road);
+        Driver d;
+        walk(d, road);
+        d.runtime.take();
+        QPointer<widgets::ScreenWindow> old = d.screen(screen);
+        old->close();
+        old->close();  // two close requests delivered together
+        QCOMPARE(describe(d.runtime.take()), QStringLiteral("end"));
+        QCOMPARE(d.registry().instance(screen), nullptr);
+
+        // As if the program had gone on: the screen shown again is a newer instance.
+        const auto& [from, button] = road.last();
+        d.screen(from)->show();
+        d.click(from, button);
+        widgets::ScreenWindow* newer = d.screen(screen);
+        QVERIFY(newer && newer != old);
+        QCOMPARE(d.visibleScreen(), screen);
+        d.runtime.take();
+        QVERIFY2(old, "the discarded window was deleted before it could send anything more");
+        old->close();
+        // A hidden window takes no mouse: its buttons' clicked signal is what can still come.
+        for (QAbstractButton* b : old->findChildren<QAbstractButton*>()) b->click();
+        QCOMPARE(d.registry().instance(screen), newer);
+        QCOMPARE(d.visibleScreen(), screen);
+        QCOMPARE(describe(d.runtime.take()), QStringLiteral("nothing"));
+    }
+
     void tabFollowsTheFocusIndexesAndWraps() {
         Driver d;
         walk(d, roadTo(2));

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,7 +13,30 @@
 #include "shell/registry.h"
 #include "widgets/fonts.h"
 
+namespace {
+
+// Plugins come only from Qt's installed folder, never from folders beside the executable, where
+// anyone who can write to the folder a copy runs from could plant one. Qt adds the executable's
+// folder when the application object is made, after setLibraryPaths, and takes away only the
+// folders it had listed before: so it is listed first, as a plugin path, and taken away with
+// the rest before the application object looks for its platform plugin.
+void useOnlyInstalledPlugins() {
+    const QString installed = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    const QString here = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const bool wasSet = qEnvironmentVariableIsSet("QT_PLUGIN_PATH");
+    const QByteArray was = qgetenv("QT_PLUGIN_PATH");
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(here) + (wasSet ? ":" + was : QByteArray()));
+    QCoreApplication::setLibraryPaths({installed});
+    if (wasSet)
+        qputenv("QT_PLUGIN_PATH", was);
+    else
+        qunsetenv("QT_PLUGIN_PATH");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    useOnlyInstalledPlugins();
     // The program takes no command line: Qt sees only the program's name, so none of its own
     // options (-stylesheet, -style, -reverse, ...) reach the screens.
     int qtArgc = argc > 0 ? 1 : 0;

@@ -79,13 +79,17 @@ widgets::ScreenWindow* ScreenRegistry::ensure(int number) {
     slot = widgets::buildScreen(screen->desc);
     widgets::ScreenWindow* window = slot.get();
     // The description is whole: each action's button, and each field its action names, is there.
+    // A discarded window lives on until it is deleted and may still send a click or a close:
+    // only the slot's own instance is answered.
     for (const Action& action : screen->actions) {
         auto* button = qobject_cast<QAbstractButton*>(window->control(buttonOf(action)));
-        connect(button, &QAbstractButton::clicked, this,
-                [this, number, action] { run(number, action); });
+        connect(button, &QAbstractButton::clicked, this, [this, number, action, window] {
+            if (instance(number) == window) run(number, action);
+        });
     }
-    connect(window, &widgets::ScreenWindow::closeBoxUsed, this,
-            [this, number] { closeBoxUsed(number); });
+    connect(window, &widgets::ScreenWindow::closeBoxUsed, this, [this, number, window] {
+        if (instance(number) == window) closeBoxUsed(number);
+    });
     return window;
 }
 

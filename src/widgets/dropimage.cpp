@@ -6,10 +6,16 @@
 #include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace widgets {
 
 namespace {
+
+// The pixels of one band of a conversion: Qt hands twice as many or more to its worker threads.
+constexpr qint64 kConversionBandPixels = 1 << 16;
 
 // The one local file a drop names, if it names exactly one; remote addresses are never fetched.
 std::optional<QString> singleLocalFile(const QMimeData* data) {
@@ -117,14 +123,60 @@ bool withinPixelBound(const QSize& size) {
 }
 
 std::optional<QImage> pictureFromFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxDroppedFileBytes) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    // Read at most one byte past the bound, in case the file grew since it was looked at.
-    const QByteArray bytes = file.read(kMaxDroppedFileBytes + 1);
-    if (bytes.size() > kMaxDroppedFileBytes) return std::nullopt;
-    return decodePicture(bytes);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Only what the file holds is read, never more than the bound: one byte past its size tells
+    // a file that grew since it was opened.
+    const qint64 size = file.size();
+    if (size <= 0 || size > kMaxDroppedFileBytes) return std::nullopt;
+    // Allocated without throwing: a file that does not fit in memory is refused like any other.
+    const std::unique_ptr<char[]> held(new (std::nothrow) char[size_t(size) + 1]);
+    if (!held || file.read(held.get(), size + 1) != size) return std::nullopt;
+    return decodePicture(QByteArray::fromRawData(held.get(), qsizetype(size)));
+}
+
+// The bytes Qt's allocation limit counts for a picture of this size and format: the pixels at
+// their depth, and never less than 32 bits a pixel, which is what some Qt versions count.
+qint64 pictureBytes(const QSize& size, QImage::Format format) {
+    const qint64 depth =
+        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return (qint64(size.width()) * qMax<qint64>(depth, 32) + 31) / 32 * 4 * size.height();
+}
+
+// Qt's own ceiling on what a decoder allocates, held to the picture the pixel bound admitted
+// while it decodes, and given back afterwards so that the program's own pictures keep theirs.
+class AllocationLimit {
+  public:
+    explicit AllocationLimit(qint64 bytes) : m_previous(QImageReader::allocationLimit()) {
+        QImageReader::setAllocationLimit(int((bytes + (1 << 20) - 1) >> 20));
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+  private:
+    int m_previous;
+};
+
+// The picture in a form that is painted as it is, converted here a band at a time: each band
+// is too small for Qt to hand to its worker threads, which cannot start when memory is short
+// and would leave the conversion waiting for good. Nothing when the copy cannot be allocated.
+std::optional<QImage> paintable(QImage picture) {
+    const QImage::Format format =
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (picture.format() == format) return picture;
+    QImage converted(picture.size(), format);
+    if (converted.isNull()) return std::nullopt;
+    const int rows = qMax(1, int(kConversionBandPixels / qMax(1, picture.width())));
+    for (int y = 0; y < picture.height(); y += rows) {
+        const int n = qMin(rows, picture.height() - y);
+        const QImage band = picture.copy(0, y, picture.width(), n).convertToFormat(format);
+        if (band.isNull()) return std::nullopt;
+        for (int i = 0; i < n; ++i)
+            std::memcpy(converted.scanLine(y + i), band.constScanLine(i),
+                        size_t(converted.bytesPerLine()));
+    }
+    return converted;
 }
 
 }  // namespace
@@ -139,11 +191,13 @@ std::optional<QImage> decodePicture(const QByteArray& bytes) {
     // The size the header announces decides before any pixel is decoded.
     if (!withinPixelBound(reader.size())) return std::nullopt;
     if (!isComplete(bytes, reader.format())) return std::nullopt;
+    // Qt's decoders refuse what they cannot allocate, within a limit the pixel bound sets here.
+    const AllocationLimit limit(pictureBytes(reader.size(), reader.imageFormat()));
     const DecoderComplaints complaints;
     QImage picture = reader.read();
     if (picture.isNull() || complaints.heard() || !withinPixelBound(picture.size()))
         return std::nullopt;
-    return picture;
+    return paintable(std::move(picture));
 }
 
 std::optional<QImage> pictureFromDrop(const QMimeData* data) {
@@ -158,7 +212,7 @@ std::optional<QImage> pictureFromDrop(const QMimeData* data) {
     // A picture handed over already decoded, as a drag inside one process does.
     if (data->hasImage()) {
         const QImage picture = qvariant_cast<QImage>(data->imageData());
-        if (!picture.isNull() && withinPixelBound(picture.size())) return picture;
+        if (!picture.isNull() && withinPixelBound(picture.size())) return paintable(picture);
     }
     return std::nullopt;
 }

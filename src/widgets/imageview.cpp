@@ -59,7 +59,8 @@ void ImageView::dropEvent(QDropEvent* event) {
         event->ignore();  // no picture: the image keeps what it showed
         return;
     }
-    setPicture(QPixmap::fromImage(*dropped));
+    // Already in a form painted as it is: no second copy, no conversion on Qt's worker threads.
+    setPicture(QPixmap::fromImage(std::move(*dropped), Qt::NoFormatConversion));
     event->setDropAction(Qt::CopyAction);
     event->accept();
 }

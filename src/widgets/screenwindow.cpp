@@ -4,6 +4,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -17,6 +18,12 @@ namespace widgets {
 using namespace description;
 
 namespace {
+
+// The frame the window manager gave each kind of window, once it has framed one of that kind.
+QHash<Qt::WindowType, QMargins>& knownFrames() {
+    static QHash<Qt::WindowType, QMargins> frames;
+    return frames;
+}
 
 Qt::WindowFlags flagsFor(const WindowDesc& w) {
     Qt::WindowFlags f = (w.frame == Frame::SizableTool || !w.taskbarButton) ? Qt::Tool : Qt::Window;
@@ -71,9 +78,24 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
 }
 
 void ScreenWindow::setVisible(bool visible) {
-    // Qt moves the focus on to the next control when a window is hidden; a screen shown again
-    // gives it back to the control that had it.
-    if (!visible && isVisible()) m_focusWhenHidden = focusWidget();
+    if (!visible && isVisible()) {
+        // Qt moves the focus on to the next control when a window is hidden; a screen shown
+        // again gives it back to the control that had it.
+        m_focusWhenHidden = focusWidget();
+        // Qt asks for a window's place on its next show only once that place was set: the place
+        // the window system chose, and the user dragged it to, is set as the screen goes.
+        if (!m_placed && windowHandle()) windowHandle()->setPosition(windowHandle()->position());
+    }
+    // Centred with the frame the window manager gave an earlier screen, so that it maps where it
+    // settles: one of another kind stands in until a frame of its own kind is known.
+    if (visible && m_centring) {
+        const QHash<Qt::WindowType, QMargins>& frames = knownFrames();
+        const auto frame = frames.constFind(windowType());
+        if (frame != frames.cend())
+            placeClientArea(centredPlace(*frame));
+        else if (!frames.isEmpty())
+            placeClientArea(centredPlace(*frames.cbegin()));
+    }
     QWidget::setVisible(visible);
 }
 
@@ -81,7 +103,8 @@ void ScreenWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_focusWhenHidden) m_focusWhenHidden->setFocus(Qt::OtherFocusReason);
     // The native window's events tell when the window system has framed it.
-    if (m_centring && windowHandle()) windowHandle()->installEventFilter(this);
+    if (windowHandle() && (m_centring || !knownFrames().contains(windowType())))
+        windowHandle()->installEventFilter(this);
 }
 
 void ScreenWindow::hideEvent(QHideEvent* event) {
@@ -89,6 +112,20 @@ void ScreenWindow::hideEvent(QHideEvent* event) {
     // A hidden screen gives back its window's pixels; Qt makes and paints them anew, whole,
     // when the screen is shown again, so only the visible screen holds a window's worth.
     if (QBackingStore* pixels = backingStore(); pixels && !isVisible()) pixels->resize(QSize(1, 1));
+}
+
+void ScreenWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A window manager may minimise a screen that has no minimise box, and it has no taskbar
+    // button to come back by: it is restored at once, where it was.
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() ||
+        windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isMinimized() || !isVisible()) return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    });
 }
 
 void ScreenWindow::placeClientArea(const QPoint& place) {
@@ -110,14 +147,19 @@ QPoint ScreenWindow::centredPlace(const QMargins& frame) const {
     return whole.topLeft() + QPoint(frame.left(), frame.top());
 }
 
-void ScreenWindow::centreOnceFrameIsKnown() {
-    if (!m_centring || !windowHandle()) return;
+void ScreenWindow::frameIsKnown() {
+    if (!windowHandle()) return;
     const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull()) return;  // not framed yet, or never: the client area stays centred
-    m_centring = false;
+    if (frame.isNull()) return;  // not framed yet, or never: a centred client area stays so
+    knownFrames().insert(windowType(), frame);
     windowHandle()->removeEventFilter(this);
-    // Placed once the native window has taken the event that told of the frame.
-    QTimer::singleShot(0, this, [this, frame] { placeClientArea(centredPlace(frame)); });
+    if (!m_centring) return;
+    m_centring = false;
+    // Placed once the native window has taken the event that told of the frame; a screen
+    // centred with the right frame already stands there.
+    QTimer::singleShot(0, this, [this, frame] {
+        if (const QPoint place = centredPlace(frame); place != m_place) placeClientArea(place);
+    });
 }
 
 bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -127,7 +169,7 @@ bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
     QWindow* native = windowHandle();
     if (watched == native && (t == QEvent::Expose ||
                               ((t == QEvent::Move || t == QEvent::Resize) && native->isExposed())))
-        centreOnceFrameIsKnown();
+        frameIsKnown();
     return QWidget::eventFilter(watched, event);
 }
 

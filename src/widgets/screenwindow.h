@@ -27,8 +27,8 @@ class ScreenWindow : public QWidget {
     // Puts the client area's top-left corner at a place on the desktop; a screen that may not
     // be moved is held there.
     void placeClientArea(const QPoint& place);
-    // Centres the window on the desktop: the client area at once, and the whole window, frame
-    // included, once the window system has reported the frame.
+    // Centres the window on the desktop: the whole window, frame included, with the frame the
+    // window manager gave an earlier screen, else the client area until its own frame is known.
     void centreOnDesktop();
 
   signals:
@@ -40,18 +40,20 @@ class ScreenWindow : public QWidget {
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QPoint centredPlace(const QMargins& frame) const;
-    void centreOnceFrameIsKnown();
+    // Keeps the frame the window manager gave, for this kind of window, and centres with it.
+    void frameIsKnown();
 
     QPixmap m_backgroundPicture;
     bool m_closeBox;
     bool m_movable;
     bool m_placed = false;    // a place is set, and an unmovable screen is held at it
     QPoint m_place;           // where the client area's corner belongs
-    bool m_centring = false;  // centred, but the frame is not yet known
+    bool m_centring = false;  // centred, but its own frame is not yet known
     QPointer<QWidget> m_focusWhenHidden;
 };
 

@@ -7,15 +7,19 @@
 //   dismiss                   a click on OK of the modal message box; answers with its text
 //   close SCREEN              a close request through the screen's window, as a window manager's
 //   grab PATH                 saves the one visible window's picture as an uncompressed PNG
+//   drop SCREEN IMAGE PATH    drags a local file onto an image and drops it: dropped or refused
 // Standard input closed ends the copy with code 3, so that it never outlives its test.
 #include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <cerrno>
@@ -87,6 +91,8 @@ class CommandHook : public QObject {
             dismiss();
         } else if (command == u"close" && words.size() == 2) {
             close(words[1]);
+        } else if (command == u"drop" && words.size() >= 4) {
+            drop(words[1], words[2], line.section(u' ', 3, -1, QString::SectionSkipEmpty));
         } else if (command == u"grab" && words.size() >= 2) {
             grab(line.section(u' ', 1, -1, QString::SectionSkipEmpty));
         } else {
@@ -160,6 +166,21 @@ class CommandHook : public QObject {
         answer(u"closing"_s);
         // The request a window manager sends: the window decides whether it goes.
         screen->windowHandle()->close();
+    }
+
+    void drop(const QString& screen, const QString& name, const QString& path) {
+        auto* image = find<QWidget>(screen, name);
+        if (!image) return;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = image->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(image, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        if (enter.isAccepted()) QApplication::sendEvent(image, &drop);
+        // Painted before the answer, so that what the drop costs the next paint is paid here.
+        image->repaint();
+        answer(enter.isAccepted() && drop.isAccepted() ? u"dropped"_s : u"refused"_s);
     }
 
     void grab(const QString& path) {

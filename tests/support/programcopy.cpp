@@ -2,13 +2,22 @@
 
 #include <QDeadlineTimer>
 
-ProgramCopy::ProgramCopy(const QStringList& arguments) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+ProgramCopy::ProgramCopy(const QStringList& arguments, const CopyStart& start) {
+    QProcessEnvironment env = start.base;
+    if (env.isEmpty()) {
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    for (const QString& setting : start.environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     m_process.setProcessEnvironment(env);
-    // The copy's warnings and sanitizer reports show in the test's output.
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(QUELBRIN_DRIVEN), arguments);
+    // The copy's warnings and sanitizer reports show in the test's output, unless kept apart.
+    if (start.errorLog.isEmpty())
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        m_process.setStandardErrorFile(start.errorLog);
+    m_process.start(start.program.isEmpty() ? QStringLiteral(QUELBRIN_DRIVEN) : start.program,
+                    arguments);
     m_process.waitForStarted(30000);
 }
 

@@ -1,14 +1,25 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
-// The program start as the executable has it, run as a child process on the offscreen platform
-// and driven one command a line through the hook linked into the tests' copy of it.
+// The program start as the executable has it, run as a child process (on the offscreen platform
+// unless told otherwise) and driven one command a line through the hook linked into the tests' copy
+// of it.
+// How a copy starts when not as built and beside the test.
+struct CopyStart {
+    QString program;           // the executable; empty: the tests' copy as built
+    QProcessEnvironment base;  // the environment, e.g. a test's own X display; empty: the test's
+                               // own on the offscreen platform
+    QStringList environment;   // NAME=value, over the base
+    QString errorLog;          // where its error output goes; empty: into the test's
+};
+
 class ProgramCopy {
   public:
-    explicit ProgramCopy(const QStringList& arguments = {});
+    explicit ProgramCopy(const QStringList& arguments = {}, const CopyStart& start = {});
     // A copy still running is told to go (its input closes), then killed if it stays.
     ~ProgramCopy();
 
@@ -20,6 +31,7 @@ class ProgramCopy {
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
 
   private:
     QString ended() const;

@@ -53,6 +53,17 @@ bool ScreenChild::nativeEventFilter(const QByteArray& type, void* message, qintp
     if ((e->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && e->window == m_marker &&
         e->atom == m_markerAtom)
         ++m_seen;
+    if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+        // Asked before the program handles the map, so nothing it does after can have moved it.
+        const auto* map = static_cast<const xcb_map_notify_event_t*>(message);
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* c = x11->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_translate_coordinates_reply_t* r = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, map->window, root, 0, 0), nullptr);
+        if (r) m_mappedAt.insert(map->window, QPoint(r->dst_x, r->dst_y));
+        std::free(r);
+    }
     return false;
 }
 
@@ -134,6 +145,12 @@ QByteArray ScreenChild::answer(const QList<QByteArray>& words) {
         return "visible " + visible();
     }
     if (command == "sync") return sync() ? "synced" : "error the X server did not answer";
+    if (command == "mapped" && m_registry.instance(screen)) {
+        const auto at = m_mappedAt.constFind(quint32(m_registry.instance(screen)->winId()));
+        return at == m_mappedAt.cend()
+                   ? QByteArray("mapped none")
+                   : "mapped " + QByteArray::number(at->x()) + ',' + QByteArray::number(at->y());
+    }
     if (command == "state") {
         QByteArrayList existing;
         for (int n : m_registry.existing()) existing.append(QByteArray::number(n));

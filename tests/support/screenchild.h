@@ -2,7 +2,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
+#include <QPoint>
 #include <QSocketNotifier>
 
 #include "shell/registry.h"
@@ -13,6 +15,8 @@
 //   start | show N       shows Form1 by start-up, or screen N as the first window -> "window ID"
 //   click N BUTTON       clicks a button of screen N -> "visible M ID", the one screen shown
 //   sync                 handles everything the X server sent before it -> "synced"
+//   mapped N             where screen N's client area lay when its window was last mapped
+//                        -> "mapped X,Y", or "mapped none"
 //   state                -> "state ended=0|1 existing=1,2,... visible=M"
 //   quit                 -> "bye", and the process ends
 class ScreenChild : public QObject, public QAbstractNativeEventFilter {
@@ -39,4 +43,5 @@ class ScreenChild : public QObject, public QAbstractNativeEventFilter {
     quint32 m_markerAtom = 0;
     quint32 m_marks = 0;
     quint32 m_seen = 0;
+    QHash<quint32, QPoint> m_mappedAt;  // by window, the client area's place as it was mapped
 };

@@ -16,6 +16,7 @@ class ScreenProcess {
     ScreenProcess& operator=(const ScreenProcess&) = delete;
 
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
     // The answer to a command, or an empty text when none came in time (see error()).
     QByteArray ask(const QByteArray& command, int timeoutMs = 20000);
     // The window id in an answer "window ID", or 0.

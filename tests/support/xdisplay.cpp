@@ -86,6 +86,27 @@ QList<QPair<uint32_t, int>> XDisplay::managedWindows() {
     return found;
 }
 
+QList<uint32_t> XDisplay::viewableWindowsOf(int pid) {
+    // A framed window lies a level or two below the root, inside its frame.
+    QList<uint32_t> found;
+    const uint32_t pidAtom = atom("_NET_WM_PID");
+    auto visit = [&](auto& self, uint32_t parent, int depth) -> void {
+        Reply t(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr));
+        if (!t) return;
+        const xcb_window_t* children = xcb_query_tree_children(t.p);
+        for (int i = 0; i < xcb_query_tree_children_length(t.p); ++i) {
+            if (!isViewable(children[i])) continue;
+            const QByteArray p = property(children[i], pidAtom, XCB_ATOM_CARDINAL);
+            if (p.size() == 4 && *reinterpret_cast<const int*>(p.constData()) == pid)
+                found.append(children[i]);
+            else if (depth < 3)
+                self(self, children[i], depth + 1);
+        }
+    };
+    visit(visit, m_root, 0);
+    return found;
+}
+
 bool XDisplay::exists(uint32_t window) {
     Reply a(xcb_get_window_attributes_reply(
         m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
@@ -137,8 +158,16 @@ QMargins XDisplay::frameExtents(uint32_t window) {
 }
 
 QStringList XDisplay::allowedActions(uint32_t window) {
+    return atomNames(window, "_NET_WM_ALLOWED_ACTIONS");
+}
+
+QStringList XDisplay::states(uint32_t window) {
+    return atomNames(window, "_NET_WM_STATE");
+}
+
+QStringList XDisplay::atomNames(uint32_t window, const char* name) {
     QStringList names;
-    const QByteArray list = property(window, atom("_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM);
+    const QByteArray list = property(window, atom(name), XCB_ATOM_ATOM);
     const auto* atoms = reinterpret_cast<const uint32_t*>(list.constData());
     for (qsizetype i = 0; i < list.size() / 4; ++i) {
         Reply n(xcb_get_atom_name_reply(m_connection, xcb_get_atom_name(m_connection, atoms[i]),
@@ -150,7 +179,7 @@ QStringList XDisplay::allowedActions(uint32_t window) {
     return names;
 }
 
-void XDisplay::sendToRoot(uint32_t window, uint32_t type, const uint32_t (&data)[5]) {
+void XDisplay::sendToRoot(uint32_t window, uint32_t type, const uint32_t (&data)[5], int times) {
     xcb_client_message_event_t e;
     std::memset(&e, 0, sizeof e);
     e.response_type = XCB_CLIENT_MESSAGE;
@@ -158,9 +187,10 @@ void XDisplay::sendToRoot(uint32_t window, uint32_t type, const uint32_t (&data)
     e.window = window;
     e.type = type;
     std::memcpy(e.data.data32, data, sizeof data);
-    xcb_send_event(m_connection, 0, m_root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&e));
+    for (int i = 0; i < times; ++i)
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
     xcb_flush(m_connection);
 }
 
@@ -212,12 +242,19 @@ void XDisplay::drag(QPoint from, QPoint by) {
     sync();
 }
 
-void XDisplay::closeByWindowManager(uint32_t window) {
+void XDisplay::closeByWindowManager(uint32_t window, int times) {
     // Source indication 2: the request comes from a pager or the user, as a close box's does.
-    sendToRoot(window, atom("_NET_CLOSE_WINDOW"), {XCB_CURRENT_TIME, 2, 0, 0, 0});
+    sendToRoot(window, atom("_NET_CLOSE_WINDOW"), {XCB_CURRENT_TIME, 2, 0, 0, 0}, times);
 }
 
-void XDisplay::sendDeleteWindow(uint32_t window) {
+void XDisplay::minimise(uint32_t window, bool byState) {
+    if (byState)  // add the state, from a pager or the user
+        sendToRoot(window, atom("_NET_WM_STATE"), {1, atom("_NET_WM_STATE_HIDDEN"), 0, 2, 0});
+    else  // IconicState
+        sendToRoot(window, atom("WM_CHANGE_STATE"), {3, 0, 0, 0, 0});
+}
+
+void XDisplay::sendDeleteWindow(uint32_t window, int times) {
     xcb_client_message_event_t e;
     std::memset(&e, 0, sizeof e);
     e.response_type = XCB_CLIENT_MESSAGE;
@@ -226,8 +263,9 @@ void XDisplay::sendDeleteWindow(uint32_t window) {
     e.type = atom("WM_PROTOCOLS");
     e.data.data32[0] = atom("WM_DELETE_WINDOW");
     e.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&e));
+    for (int i = 0; i < times; ++i)
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&e));
     sync();
 }
 

@@ -27,6 +27,8 @@ class XDisplay {
     QRect workArea();
     // The top-level windows the window manager manages, with the process id each states.
     QList<QPair<uint32_t, int>> managedWindows();
+    // The viewable top-level windows of a process, framed or not, by the process id each states.
+    QList<uint32_t> viewableWindowsOf(int pid);
 
     bool exists(uint32_t window);
     bool isViewable(uint32_t window);
@@ -42,6 +44,8 @@ class XDisplay {
     QMargins frameExtents(uint32_t window);
     // The actions the window manager offers on the window, e.g. "_NET_WM_ACTION_CLOSE".
     QStringList allowedActions(uint32_t window);
+    // The states the window manager gives the window, e.g. "_NET_WM_STATE_HIDDEN".
+    QStringList states(uint32_t window);
 
     // Returns once the window manager has handled every event sent to it before the call;
     // false when it did not answer in time.
@@ -49,10 +53,15 @@ class XDisplay {
 
     // Presses the left button at a point, moves the pointer by an offset in steps, releases.
     void drag(QPoint from, QPoint by);
-    // Asks the window manager to close the window, as its close box or close key does.
-    void closeByWindowManager(uint32_t window);
-    // Sends the close request of the window protocol straight to the window.
-    void sendDeleteWindow(uint32_t window);
+    // Asks the window manager to close the window, as its close box or close key does; so many
+    // times in one flush.
+    void closeByWindowManager(uint32_t window, int times = 1);
+    // Sends the close request of the window protocol straight to the window, so many times in
+    // one flush.
+    void sendDeleteWindow(uint32_t window, int times = 1);
+    // Asks the window manager to minimise the window: by adding the hidden state, as a taskbar
+    // does, or by the window protocol's request for the iconic state.
+    void minimise(uint32_t window, bool byState);
     // The key code that types a key symbol (XK_Return, XK_space, ...), or 0 when none does.
     uint8_t keycode(uint32_t keysym);
     // Puts a key down or lets it up, as the keyboard does, to whichever window has the focus.
@@ -61,8 +70,9 @@ class XDisplay {
   private:
     uint32_t atom(const char* name);
     QByteArray property(uint32_t window, uint32_t name, uint32_t type);
+    QStringList atomNames(uint32_t window, const char* property);
     uint32_t topLevelOf(uint32_t window);
-    void sendToRoot(uint32_t window, uint32_t type, const uint32_t (&data)[5]);
+    void sendToRoot(uint32_t window, uint32_t type, const uint32_t (&data)[5], int times = 1);
     void sync();
 
     xcb_connection_t* m_connection = nullptr;

@@ -13,12 +13,13 @@
 namespace {
 
 // The window manager's settings, fixed so that nothing on the machine changes them: no edge
-// resistance, so that a drag moves a window by exactly the distance dragged.
+// resistance, so that a drag moves a window by exactly the distance dragged, and no animation of
+// a minimised window, so that its frame is whole again once it is viewable.
 constexpr char kOpenboxSettings[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <resistance><strength>0</strength><screen_edge_strength>0</screen_edge_strength></resistance>
   <placement><policy>Smart</policy><center>yes</center></placement>
-  <theme><titleLayout>NLIMC</titleLayout></theme>
+  <theme><titleLayout>NLIMC</titleLayout><animateIconify>no</animateIconify></theme>
   <desktops><number>1</number></desktops>
   <mouse>
     <dragThreshold>1</dragThreshold>
