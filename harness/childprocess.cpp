@@ -12,12 +12,15 @@ void dieWithParent(QProcess& process, int signal) {
 }
 
 ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
-                           const QProcessEnvironment& environment) {
+                           const QProcessEnvironment& environment, const QString& errorLog) {
     m_process.setProgram(program);
     m_process.setArguments(arguments);
     m_process.setProcessEnvironment(environment);
-    // The child's warnings and sanitizer reports show in the test's output.
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The child's warnings and sanitizer reports show in the test's output, unless kept apart.
+    if (errorLog.isEmpty())
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        m_process.setStandardErrorFile(errorLog);
     dieWithParent(m_process, SIGTERM);
     m_process.start();
     if (!m_process.waitForStarted(30000))

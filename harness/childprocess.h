@@ -15,8 +15,9 @@ void dieWithParent(QProcess& process, int signal);
 // one command a line, each answered by one line within a bound.
 class ChildProcess {
   public:
+    // Its error output goes into the test's, or into the file `errorLog` names.
     ChildProcess(const QString& program, const QStringList& arguments,
-                 const QProcessEnvironment& environment);
+                 const QProcessEnvironment& environment, const QString& errorLog = {});
     // A child still running is told to go (its input closes), then stopped if it stays.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -33,6 +34,7 @@ class ChildProcess {
     bool waitForEnd(int timeoutMs);
     QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
 
   private:
     QByteArray failed(const QString& why);

@@ -23,13 +23,14 @@ namespace harness {
 Program::Program(shell::Catalogue catalogue) : Program(runtime, std::move(catalogue)) {}
 
 Program::Program(runtime::Runtime& other, shell::Catalogue catalogue)
-    : m_registry(std::make_unique<shell::ScreenRegistry>(other, std::move(catalogue))) {}
+    : m_runtime(other),
+      m_registry(std::make_unique<shell::ScreenRegistry>(other, std::move(catalogue))) {}
 
 Program::~Program() = default;
 
 widgets::ScreenWindow* Program::open(int number) {
     widgets::ScreenWindow* window = m_registry->ensure(number);
-    if (window) runtime.show(window);
+    if (window) m_runtime.show(window);
     return window;
 }
 

@@ -43,6 +43,7 @@ class Program {
     void click(int screen, const QString& name);
 
   private:
+    runtime::Runtime& m_runtime;  // the one the registry uses
     std::unique_ptr<shell::ScreenRegistry> m_registry;
 };
 
