@@ -1,7 +1,8 @@
 #include "bench/spawn.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,18 +32,19 @@ ChildRun runChild(const QString& program, const QStringList& arguments) {
     if (pipe2(out, O_CLOEXEC) != 0) return run;
     const QByteArray errPath =
         QDir::temp().filePath(QStringLiteral("quelbrin-bench-%1.err").arg(getpid())).toLocal8Bit();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    const int spawned =
-        posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = fork();
+    if (pid == 0) {  // only system calls until the exec, as after a fork of threads
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // it dies with the benchmark, however that ends
+        dup2(out[1], STDOUT_FILENO);
+        const int err = open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (err >= 0) dup2(err, STDERR_FILENO);
+        execve(path.constData(), argv.data(), environ);
+        _exit(127);
+    }
+    const bool spawned = pid > 0;
     close(out[1]);
-    if (spawned != 0) {
+    if (!spawned) {
         close(out[0]);
         run.errors = QStringLiteral("cannot start %1").arg(program);
         return run;

@@ -16,6 +16,7 @@ class PaintWatch : public QObject {
 
     // Watches the window with this object name, or any window when empty; forgets what was seen.
     void watch(const QString& windowName = {});
+    const QString& watched() const { return m_name; }
     bool painted() const { return m_painted; }
     // Runs once, from the event loop, when the watched window and its controls are painted.
     void whenPainted(std::function<void()> done) { m_done = std::move(done); }
