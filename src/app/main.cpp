@@ -1,15 +1,14 @@
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdlib>
 
-#include "description/assets.h"
 #include "runtime/qtruntime.h"
 #include "screens/catalogue.h"
 #include "shell/registry.h"
 #include "widgets/fonts.h"
+#include "widgets/pictures.h"
 
 int main(int argc, char* argv[]) {
     // The program takes no command line: Qt sees only the program's name, so none of its own
@@ -19,7 +18,7 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("Quelbrin"));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRIN_VERSION));
-    QApplication::setWindowIcon(QIcon(description::picturePath(QStringLiteral("icon.ico"))));
+    QApplication::setWindowIcon(widgets::Pictures::icon(QStringLiteral("icon.ico")));
     // Screens are hidden, not closed; only the shell decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

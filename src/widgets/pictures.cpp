@@ -18,4 +18,11 @@ const QPixmap& Pictures::get(const QString& name) {
     return *it;
 }
 
+const QIcon& Pictures::icon(const QString& name) {
+    static QHash<QString, QIcon> read;
+    auto it = read.find(name);
+    if (it == read.end()) it = read.insert(name, QIcon(description::picturePath(name)));
+    return *it;
+}
+
 }  // namespace widgets

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -10,6 +11,8 @@ class Pictures {
   public:
     // The still picture of the named file, or a null pixmap when the program has no such picture.
     static const QPixmap& get(const QString& name);
+    // The named icon file, read once for the application and every window that shows it.
+    static const QIcon& icon(const QString& name);
 };
 
 }  // namespace widgets
