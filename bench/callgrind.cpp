@@ -37,8 +37,11 @@ double summaryOf(const QString& folder, const QByteArray& wanted) {
 double run(const QString& program, const QStringList& arguments, const QByteArray& wanted) {
     QTemporaryDir folder;
     if (!folder.isValid() || valgrind().isEmpty()) return -1;
-    QStringList args{u"--tool=callgrind"_s, u"--callgrind-out-file="_s + folder.filePath(u"cg.out"_s),
-                     program};
+    // A counted part is the GUI thread's, the one the user waits for; a whole run is every
+    // thread's.
+    QStringList args{
+        u"--tool=callgrind"_s, u"--callgrind-out-file="_s + folder.filePath(u"cg.out"_s),
+        wanted.isEmpty() ? u"--separate-threads=no"_s : u"--separate-threads=yes"_s, program};
     args += arguments;
     if (!runChild(valgrind(), args).ok) return -1;
     return summaryOf(folder.path(), wanted);

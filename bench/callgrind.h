@@ -18,7 +18,8 @@ void stopCounting();
 
 // Millions of instructions of a whole run of the program (all its threads), or -1.
 double wholeRunMInstr(const QString& program, const QStringList& arguments);
-// Millions of instructions between the child's startCounting() and stopCounting(), or -1.
+// Millions of instructions of the GUI thread between the child's startCounting() and
+// stopCounting(), or -1.
 double countedMInstr(const QString& program, const QStringList& arguments);
 
 }  // namespace bench

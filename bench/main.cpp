@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QSysInfo>
+#include <atomic>
 #include <cstdio>
 #include <exception>
-#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -160,8 +160,9 @@ std::vector<Row> measure(const Counts& c) {
     std::fprintf(stderr, "first visits after a pause of a second...\n");
     for (int i = 0; i < c.pausedVisit; ++i)
         for (int n = 2; n <= description::kScreenCount; ++n)
-            paused[n - 2].quelbrin.push_back(valueOf(
-                mustRun(self, {u"--child"_s, u"first"_s, QString::number(n), u"pause"_s}), u"ms"_s));
+            paused[n - 2].quelbrin.push_back(
+                valueOf(mustRun(self, {u"--child"_s, u"first"_s, QString::number(n), u"pause"_s}),
+                        u"ms"_s));
     for (Row& r : first) r.minimal = firstMinimal;
     for (Row& r : paused) r.minimal = firstMinimal;
 
@@ -172,8 +173,9 @@ std::vector<Row> measure(const Counts& c) {
         jobs.push_back([&] { startUp.minimalMInstr = wholeRunMInstr(minimalProbe, {}); });
         jobs.push_back([&] { startText.minimalMInstr = wholeRunMInstr(textProbe, {}); });
         double minimalVisit = -1;
-        jobs.push_back(
-            [&] { minimalVisit = countedMInstr(self, {u"--child"_s, u"first"_s, u"0"_s}); });
+        jobs.push_back([&] {
+            minimalVisit = countedMInstr(self, {u"--child"_s, u"first"_s, u"0"_s});
+        });
         for (int n = 1; n <= description::kScreenCount; ++n) {
             jobs.push_back([&, n] {
                 first[n - 1].mInstr =

@@ -1,9 +1,10 @@
 #include "bench/session.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEventLoop>
-#include <QTimer>
 #include <QLineEdit>
+#include <QTimer>
 #include <stdexcept>
 
 #include "bench/callgrind.h"
@@ -12,7 +13,8 @@
 namespace bench {
 
 Session::Session()
-    : m_registry(std::make_unique<shell::ScreenRegistry>(m_runtime, screens::screen)) {}
+    : m_registry(std::make_unique<shell::ScreenRegistry>(m_runtime, screens::screen)),
+      m_preparer(*m_registry) {}
 
 Session::~Session() = default;
 
@@ -52,6 +54,10 @@ void Session::pause() {
     QEventLoop loop;
     QTimer::singleShot(1000, &loop, &QEventLoop::quit);
     loop.exec();
+    // Under valgrind a second holds a fraction of the work: the pause lasts until it is done.
+    const Clock::time_point start = Clock::now();
+    while (underValgrind() && !m_preparer.done() && msSince(start) < 300000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
 }
 
 double Session::firstVisit(int screen, bool afterPause) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bench/common.h"
+#include "shell/preparer.h"
 #include "shell/registry.h"
 
 namespace bench {
@@ -50,6 +51,7 @@ class Session {
 
     ImmediateRuntime m_runtime;
     std::unique_ptr<shell::ScreenRegistry> m_registry;
+    shell::Preparer m_preparer;  // as the program's start makes it
     PaintWatch m_watch;
     int m_current = 0;
 };

@@ -103,11 +103,12 @@ void printTable(const std::vector<Row>& rows) {
         const QString extra = counted ? u" "_s + instructions(row.mInstr) + u" | "_s +
                                             instructions(row.minimalMInstr) + u" |"_s
                                       : QString();
-        std::printf("| %s | %s %s | %s | %s %s | %s | %s | %s | %s |%s\n", qUtf8Printable(row.figure),
-                    qUtf8Printable(number(q.median)), qUtf8Printable(row.unit),
-                    qUtf8Printable(spread(q)), qUtf8Printable(number(m.median)),
-                    qUtf8Printable(row.unit), qUtf8Printable(spread(m)), qUtf8Printable(ratio),
-                    qUtf8Printable(goalText(row)), qUtf8Printable(result), qUtf8Printable(extra));
+        std::printf("| %s | %s %s | %s | %s %s | %s | %s | %s | %s |%s\n",
+                    qUtf8Printable(row.figure), qUtf8Printable(number(q.median)),
+                    qUtf8Printable(row.unit), qUtf8Printable(spread(q)),
+                    qUtf8Printable(number(m.median)), qUtf8Printable(row.unit),
+                    qUtf8Printable(spread(m)), qUtf8Printable(ratio), qUtf8Printable(goalText(row)),
+                    qUtf8Printable(result), qUtf8Printable(extra));
     }
     std::printf("\nGoals met: %d of %d (each judged on the median).\n", met, goals);
     std::fflush(stdout);

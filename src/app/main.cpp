@@ -6,6 +6,7 @@
 
 #include "runtime/qtruntime.h"
 #include "screens/catalogue.h"
+#include "shell/preparer.h"
 #include "shell/registry.h"
 #include "widgets/fonts.h"
 #include "widgets/pictures.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[]) {
     widgets::installFontSubstitutes();
     runtime::QtRuntime runtime;
     shell::ScreenRegistry registry(runtime, screens::screen);
+    // While the user reads a screen, the next clicks' pictures and fonts are made ready.
+    shell::Preparer preparer(registry);
     // A welcome screen that cannot be built has been reported; with nothing to show, the
     // program ends.
     if (!registry.start()) return EXIT_FAILURE;

@@ -1,0 +1,79 @@
+#include "widgets/preparation.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#include "widgets/fonts.h"
+#include "widgets/pictures.h"
+
+namespace widgets {
+
+using namespace description;
+
+namespace {
+
+// Characters drawn in one step: a glyph of the heaviest font costs about a third of a
+// millisecond the first time.
+constexpr qsizetype kCharactersPerStep = 3;
+
+void addUnique(QStringList& list, const QString& name) {
+    if (!name.isEmpty() && !list.contains(name)) list << name;
+}
+
+}  // namespace
+
+ScreenPreparation::ScreenPreparation(const ScreenDesc& screen) {
+    addUnique(m_pictures, screen.window.backgroundPicture);
+    auto addText = [this](const Font& stored, const QString& text) {
+        const QFont font = toQFont(stored);
+        auto it = std::find_if(m_texts.begin(), m_texts.end(),
+                               [&](const Text& t) { return t.font == font; });
+        if (it == m_texts.end()) it = m_texts.insert(m_texts.end(), Text{font, QString()});
+        for (QChar c : text)
+            if (!c.isSpace() && !it->characters.contains(c)) it->characters += c;
+    };
+    addText(screen.window.font, QString());
+    // A new field lays out its empty text in the application's font before it takes its own.
+    m_texts.push_back(Text{QFont(), QString()});
+    for (const ControlDesc& d : screen.controls) {
+        // As the builder shows them: a standard button never shows its stored picture.
+        if (d.kind == Kind::Image || (d.kind == Kind::Button && d.isGraphical))
+            addUnique(m_pictures, d.picture);
+        if (d.kind != Kind::Image) addText(d.font.value_or(screen.window.font), d.text);
+    }
+}
+
+void ScreenPreparation::startPictures() const {
+    Pictures::prepare(m_pictures);
+}
+
+bool ScreenPreparation::step() {
+    if (Pictures::adoptPrepared()) return true;
+    while (m_next < m_texts.size()) {
+        Text& t = m_texts[m_next];
+        if (t.done < 0) {  // the font engine found and loaded
+            QFontMetricsF(t.font).horizontalAdvance(QStringLiteral("a0"));
+            t.done = 0;
+            return true;
+        }
+        if (t.done >= t.characters.size()) {
+            ++m_next;
+            continue;
+        }
+        // Drawn as the screens draw, into a window-like surface, so that the glyphs are cached.
+        static QImage surface(64, 64, QImage::Format_RGB32);
+        QPainter painter(&surface);
+        painter.setFont(t.font);
+        // At each of the positions between pixels that glyphs are cached for.
+        for (int quarter = 0; quarter < 4; ++quarter)
+            painter.drawText(QPointF(quarter / 4.0, 40),
+                             t.characters.mid(t.done, kCharactersPerStep));
+        t.done += kCharactersPerStep;
+        return true;
+    }
+    return Pictures::preparing() && Pictures::adoptPrepared();
+}
+
+}  // namespace widgets
