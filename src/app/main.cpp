@@ -10,6 +10,7 @@
 #include "shell/registry.h"
 #include "widgets/fonts.h"
 #include "widgets/pictures.h"
+#include "widgets/preparation.h"
 
 int main(int argc, char* argv[]) {
     // The program takes no command line: Qt sees only the program's name, so none of its own
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The welcome screen's pictures decode on a worker thread while its fonts load here.
+    widgets::ScreenPreparation(screens::screen(1).desc).startPictures();
     QApplication::setApplicationName(QStringLiteral("Quelbrin"));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRIN_VERSION));
     QApplication::setWindowIcon(widgets::Pictures::icon(QStringLiteral("icon.ico")));
