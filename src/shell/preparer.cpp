@@ -34,6 +34,7 @@ void Preparer::shown(int number) {
     m_timer.stop();
     widgets::Pictures::cancelPrepared();
     m_queue.clear();
+    m_turn = 0;
     if (m_awaitingPaint) m_awaitingPaint->removeEventFilter(this);
     for (int next : m_registry.oneClickAway(number))
         if (const description::Screen* s = m_registry.wholeQuietly(next))
@@ -61,8 +62,14 @@ void Preparer::slice() {
         for (const auto& p : m_queue) p->startPictures();
         m_picturesStarted = true;
     }
-    while (!m_queue.empty() && elapsed.elapsed() < kSliceMs)
-        if (!m_queue.front()->step()) m_queue.erase(m_queue.begin());
+    // The screens in turn, a step each, so that every one of them is part ready soon.
+    while (!m_queue.empty() && elapsed.elapsed() < kSliceMs) {
+        m_turn %= m_queue.size();
+        if (m_queue[m_turn]->step())
+            ++m_turn;
+        else
+            m_queue.erase(m_queue.begin() + qsizetype(m_turn));
+    }
     if (!m_queue.empty()) return;
     while (elapsed.elapsed() < kSliceMs && widgets::Pictures::adoptPrepared()) {
     }

@@ -36,6 +36,7 @@ class Preparer : public QObject {
     QPointer<QWidget> m_awaitingPaint;
     bool m_picturesStarted = false;
     std::vector<std::unique_ptr<widgets::ScreenPreparation>> m_queue;
+    size_t m_turn = 0;  // the preparation whose step comes next
 };
 
 }  // namespace shell

@@ -14,10 +14,6 @@ using namespace description;
 
 namespace {
 
-// Characters drawn in one step: a glyph of the heaviest font costs about a third of a
-// millisecond the first time.
-constexpr qsizetype kCharactersPerStep = 3;
-
 void addUnique(QStringList& list, const QString& name) {
     if (!name.isEmpty() && !list.contains(name)) list << name;
 }
@@ -51,13 +47,15 @@ void ScreenPreparation::startPictures() const {
 
 bool ScreenPreparation::step() {
     if (Pictures::adoptPrepared()) return true;
-    while (m_next < m_texts.size()) {
-        Text& t = m_texts[m_next];
-        if (t.done < 0) {  // the font engine found and loaded
+    // Every font engine first, since each costs the most; then the glyphs, one character a step.
+    for (Text& t : m_texts)
+        if (t.done < 0) {
             QFontMetricsF(t.font).horizontalAdvance(QStringLiteral("a0"));
             t.done = 0;
             return true;
         }
+    while (m_next < m_texts.size()) {
+        Text& t = m_texts[m_next];
         if (t.done >= t.characters.size()) {
             ++m_next;
             continue;
@@ -68,9 +66,8 @@ bool ScreenPreparation::step() {
         painter.setFont(t.font);
         // At each of the positions between pixels that glyphs are cached for.
         for (int quarter = 0; quarter < 4; ++quarter)
-            painter.drawText(QPointF(quarter / 4.0, 40),
-                             t.characters.mid(t.done, kCharactersPerStep));
-        t.done += kCharactersPerStep;
+            painter.drawText(QPointF(quarter / 4.0, 40), QString(t.characters[t.done]));
+        ++t.done;
         return true;
     }
     return Pictures::preparing() && Pictures::adoptPrepared();

@@ -20,8 +20,9 @@ class ScreenPreparation {
     const QStringList& pictures() const { return m_pictures; }
     // Hands the pictures to the worker thread.
     void startPictures() const;
-    // One bounded step on the GUI thread: a decoded picture made a pixmap, a font loaded, or a
-    // few of its characters drawn; false when nothing is left.
+    // One bounded step on the GUI thread: a decoded picture made a pixmap, a font loaded, or one
+    // character drawn (the heaviest glyph costs about a millisecond at its four positions); false
+    // when nothing is left.
     bool step();
 
   private:
