@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "widgets/fonts.h"
@@ -13,6 +14,9 @@ namespace widgets {
 using namespace description;
 
 namespace {
+
+// The positions between two pixels that a glyph is cached for.
+constexpr qsizetype kPositions = 4;
 
 void addUnique(QStringList& list, const QString& name) {
     if (!name.isEmpty() && !list.contains(name)) list << name;
@@ -26,18 +30,21 @@ ScreenPreparation::ScreenPreparation(const ScreenDesc& screen) {
         const QFont font = toQFont(stored);
         auto it = std::find_if(m_texts.begin(), m_texts.end(),
                                [&](const Text& t) { return t.font == font; });
-        if (it == m_texts.end()) it = m_texts.insert(m_texts.end(), Text{font, QString()});
-        for (QChar c : text)
-            if (!c.isSpace() && !it->characters.contains(c)) it->characters += c;
+        if (it == m_texts.end()) it = m_texts.insert(m_texts.end(), Text{font, {}});
+        // Whole words, since a font may choose a glyph by the letters around it.
+        for (const QString& word :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            if (!it->words.contains(word)) it->words << word;
     };
     addText(screen.window.font, QString());
     // A new field lays out its empty text in the application's font before it takes its own.
-    m_texts.push_back(Text{QFont(), QString()});
-    for (const ControlDesc& d : screen.controls) {
-        // As the builder shows them: a standard button never shows its stored picture.
-        if (d.kind == Kind::Image || (d.kind == Kind::Button && d.isGraphical))
-            addUnique(m_pictures, d.picture);
-        if (d.kind != Kind::Image) addText(d.font.value_or(screen.window.font), d.text);
+    m_texts.push_back(Text{QFont(), {}});
+    // In the order the builder asks for them, back to front, so that a click that comes early
+    // finds the worker on the picture it needs first; a standard button never shows its picture.
+    for (auto d = screen.controls.rbegin(); d != screen.controls.rend(); ++d) {
+        if (d->kind == Kind::Image || (d->kind == Kind::Button && d->isGraphical))
+            addUnique(m_pictures, d->picture);
+        if (d->kind != Kind::Image) addText(d->font.value_or(screen.window.font), d->text);
     }
 }
 
@@ -56,17 +63,17 @@ bool ScreenPreparation::step() {
         }
     while (m_next < m_texts.size()) {
         Text& t = m_texts[m_next];
-        if (t.done >= t.characters.size()) {
+        if (t.done >= t.words.size() * kPositions) {
             ++m_next;
             continue;
         }
-        // Drawn as the screens draw, into a window-like surface, so that the glyphs are cached.
+        // Drawn as the screens draw, into a window-like surface, so that the glyphs are cached,
+        // at each of the positions between pixels that glyphs are cached for.
         static QImage surface(64, 64, QImage::Format_RGB32);
         QPainter painter(&surface);
         painter.setFont(t.font);
-        // At each of the positions between pixels that glyphs are cached for.
-        for (int quarter = 0; quarter < 4; ++quarter)
-            painter.drawText(QPointF(quarter / 4.0, 40), QString(t.characters[t.done]));
+        painter.drawText(QPointF(double(t.done % kPositions) / kPositions, 40),
+                         t.words[t.done / kPositions]);
         ++t.done;
         return true;
     }

@@ -21,16 +21,15 @@ class ScreenPreparation {
     // Hands the pictures to the worker thread.
     void startPictures() const;
     // One bounded step on the GUI thread: a decoded picture made a pixmap, a font loaded, or one
-    // character drawn (the heaviest glyph costs about a millisecond at its four positions); false
-    // when nothing is left.
+    // word drawn at one position; false when nothing is left.
     bool step();
 
   private:
-    // A font the screen draws and the characters it draws in it, a few at a time.
+    // A font the screen draws and the words it draws in it, each drawn once at each position.
     struct Text {
         QFont font;
-        QString characters;
-        qsizetype done = -1;  // -1: the font is not loaded yet
+        QStringList words;
+        qsizetype done = -1;  // -1: the font is not loaded yet; else the drawings done
     };
     QStringList m_pictures;
     std::vector<Text> m_texts;
