@@ -26,7 +26,8 @@ Preparer::~Preparer() {
 }
 
 bool Preparer::done() const {
-    return !m_awaitingPaint && m_queue.empty() && !widgets::Pictures::preparing();
+    return !m_awaitingPaint && !m_timer.isActive() && m_queue.empty() &&
+           !widgets::Pictures::preparing();
 }
 
 void Preparer::shown(int number) {
@@ -36,11 +37,9 @@ void Preparer::shown(int number) {
     m_queue.clear();
     m_turn = 0;
     if (m_awaitingPaint) m_awaitingPaint->removeEventFilter(this);
-    for (int next : m_registry.oneClickAway(number))
-        if (const description::Screen* s = m_registry.wholeQuietly(next))
-            m_queue.push_back(std::make_unique<widgets::ScreenPreparation>(s->desc));
+    m_shown = number;
     m_awaitingPaint = m_registry.instance(number);
-    if (m_queue.empty() || !m_awaitingPaint) return;
+    if (m_registry.oneClickAway(number).empty() || !m_awaitingPaint) return;
     m_awaitingPaint->installEventFilter(this);
 }
 
@@ -58,7 +57,10 @@ bool Preparer::eventFilter(QObject* watched, QEvent* event) {
 void Preparer::slice() {
     QElapsedTimer elapsed;
     elapsed.start();
-    if (!m_picturesStarted) {  // the worker starts once the screen is on the screen
+    if (!m_picturesStarted) {  // nothing of it runs before the screen is on the screen
+        for (int next : m_registry.oneClickAway(m_shown))
+            if (const description::Screen* s = m_registry.wholeQuietly(next))
+                m_queue.push_back(std::make_unique<widgets::ScreenPreparation>(s->desc));
         for (const auto& p : m_queue) p->startPictures();
         m_picturesStarted = true;
     }

@@ -34,7 +34,8 @@ class Preparer : public QObject {
     ScreenRegistry& m_registry;
     QTimer m_timer;
     QPointer<QWidget> m_awaitingPaint;
-    bool m_picturesStarted = false;
+    bool m_picturesStarted = false;  // the preparations made and their pictures handed over
+    int m_shown = 0;
     std::vector<std::unique_ptr<widgets::ScreenPreparation>> m_queue;
     size_t m_turn = 0;  // the preparation whose step comes next
 };

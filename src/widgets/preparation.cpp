@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "widgets/fonts.h"
@@ -32,9 +31,13 @@ ScreenPreparation::ScreenPreparation(const ScreenDesc& screen) {
                                [&](const Text& t) { return t.font == font; });
         if (it == m_texts.end()) it = m_texts.insert(m_texts.end(), Text{font, {}});
         // Whole words, since a font may choose a glyph by the letters around it.
-        for (const QString& word :
-             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            if (!it->words.contains(word)) it->words << word;
+        for (qsizetype from = 0; from < text.size();) {
+            qsizetype to = from;
+            while (to < text.size() && !text[to].isSpace()) ++to;
+            const QString word = text.mid(from, to - from);
+            if (!word.isEmpty() && !it->words.contains(word)) it->words << word;
+            from = to + 1;
+        }
     };
     addText(screen.window.font, QString());
     // A new field lays out its empty text in the application's font before it takes its own.
