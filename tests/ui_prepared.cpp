@@ -57,10 +57,9 @@ class PreparedTest : public QObject {
                      },
                      20000),
                  "the worker never finished");
-        // The worker takes them from the first, the click from the last: they meet half way.
+        // Taken at once, in the worker's order: the first is under way, others wait or are done.
         widgets::Pictures::prepare(underWay);
-        for (auto it = underWay.crbegin(); it != underWay.crend(); ++it)
-            widgets::Pictures::get(*it);
+        for (const QString& name : underWay) widgets::Pictures::get(name);
         QVERIFY(!widgets::Pictures::preparing());
         for (const QString& name : names) {
             const QImage prepared = widgets::Pictures::get(name).toImage();
