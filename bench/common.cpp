@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "bench/callgrind.h"
 #include "description/units.h"
 #include "screens/catalogue.h"
 
@@ -42,7 +43,7 @@ void PaintWatch::waitForPaint() {
     const Clock::time_point start = Clock::now();
     while (!m_painted) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!m_painted && msSince(start) > 5000)
+        if (!m_painted && msSince(start) > (underValgrind() ? 300000 : 5000))
             throw std::runtime_error("window never painted: " + m_name.toStdString());
     }
 }

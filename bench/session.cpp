@@ -1,15 +1,20 @@
 #include "bench/session.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <stdexcept>
 
+#include "bench/callgrind.h"
 #include "screens/catalogue.h"
 
 namespace bench {
 
 Session::Session()
-    : m_registry(std::make_unique<shell::ScreenRegistry>(m_runtime, screens::screen)) {}
+    : m_registry(std::make_unique<shell::ScreenRegistry>(m_runtime, screens::screen)),
+      m_preparer(*m_registry) {}
 
 Session::~Session() = default;
 
@@ -17,15 +22,17 @@ QString Session::windowName(int screen) {
     return QStringLiteral("Form%1").arg(screen);
 }
 
-double Session::clickAndWait(const Link& link) {
+double Session::clickAndWait(const Link& link, bool counted) {
     widgets::ScreenWindow* from = m_registry->instance(link.from);
     auto* button = from ? qobject_cast<QAbstractButton*>(from->control(link.button)) : nullptr;
     if (!button) throw std::runtime_error("no button to click: " + link.button.toStdString());
     m_watch.watch(windowName(link.to));
+    if (counted) startCounting();
     const Clock::time_point start = Clock::now();
     click(button);
     m_watch.waitForPaint();
     const double ms = msSince(start);
+    if (counted) stopCounting();
     m_current = link.to;
     settle();
     return ms;
@@ -43,11 +50,21 @@ void Session::showOnly(int screen) {
     settle();
 }
 
-double Session::firstVisit(int screen) {
+void Session::pause() {
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    // Under valgrind a second holds a fraction of the work: the pause lasts until it is done.
+    const Clock::time_point start = Clock::now();
+    while (underValgrind() && !m_preparer.done() && msSince(start) < 300000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+}
+
+double Session::firstVisit(int screen, bool afterPause) {
     if (m_registry->instance(screen)) throw std::runtime_error("the screen exists already");
     if (screen == 1) {
         // The welcome screen is made at start-up: from the start of the registry to its paint.
-        return startUp();
+        return startUp(true);
     }
     const std::optional<Link> way = wayTo(screen);
     if (!way) throw std::runtime_error("no screen leads to this one");
@@ -57,15 +74,18 @@ double Session::firstVisit(int screen) {
         if (step.to == screen) throw std::runtime_error("the way passes the screen itself");
         clickAndWait(step);
     }
-    return clickAndWait(*way);
+    if (afterPause) pause();
+    return clickAndWait(*way, true);
 }
 
-double Session::startUp() {
+double Session::startUp(bool counted) {
     m_watch.watch(windowName(1));
+    if (counted) startCounting();
     const Clock::time_point start = Clock::now();
     m_registry->start();
     m_watch.waitForPaint();
     const double ms = msSince(start);
+    if (counted) stopCounting();
     m_current = 1;
     settle();
     return ms;

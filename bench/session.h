@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "bench/common.h"
+#include "shell/preparer.h"
 #include "shell/registry.h"
 
 namespace bench {
@@ -18,7 +19,9 @@ class Session {
     // Starts, follows the shortest way from the welcome screen to the screen that leads to the
     // given one, clicks its button and waits until the target screen is painted; the target must
     // not exist yet. The welcome screen's first visit is the registry's start until its paint.
-    double firstVisit(int screen);
+    // After a pause, the screen before it stays shown for a second first, as a person reads it.
+    // Under callgrind only the timed part is counted.
+    double firstVisit(int screen, bool afterPause = false);
     // Start-up, then every screen in turn, each reached by clicks and painted.
     void tour();
     // From the screen that leads to it, a click until the existing screen is painted.
@@ -40,12 +43,15 @@ class Session {
 
   private:
     // The registry's start: the welcome screen made, shown and painted; until its paint.
-    double startUp();
-    double clickAndWait(const Link& link);
+    double startUp(bool counted = false);
+    double clickAndWait(const Link& link, bool counted = false);
+    // The visible screen stays shown a second while the program waits for the user.
+    void pause();
     static QString windowName(int screen);
 
     ImmediateRuntime m_runtime;
     std::unique_ptr<shell::ScreenRegistry> m_registry;
+    shell::Preparer m_preparer;  // as the program's start makes it
     PaintWatch m_watch;
     int m_current = 0;
 };

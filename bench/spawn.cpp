@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -29,8 +30,13 @@ ChildRun runChild(const QString& program, const QStringList& arguments) {
 
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return run;
+    // One file per child, so that children started at once from several threads keep theirs apart.
+    static std::atomic<int> children{0};
     const QByteArray errPath =
-        QDir::temp().filePath(QStringLiteral("quelbrin-bench-%1.err").arg(getpid())).toLocal8Bit();
+        QDir::temp()
+            .filePath(
+                QStringLiteral("quelbrin-bench-%1-%2.err").arg(getpid()).arg(children.fetch_add(1)))
+            .toLocal8Bit();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);

@@ -12,6 +12,11 @@ Driver::Driver(runtime::Runtime& other, shell::Catalogue catalogue)
     : m_registry(std::make_unique<shell::ScreenRegistry>(other, std::move(catalogue))),
       m_started(m_registry->start()) {}
 
+Driver::Driver(Preparing)
+    : m_registry(std::make_unique<shell::ScreenRegistry>(runtime, screens::screen)),
+      m_preparer(std::make_unique<shell::Preparer>(*m_registry)),
+      m_started(m_registry->start()) {}
+
 Driver::~Driver() = default;
 
 int Driver::visibleCount() const {

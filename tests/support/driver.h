@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "screens/catalogue.h"
+#include "shell/preparer.h"
 #include "shell/registry.h"
 #include "support/recordingruntime.h"
 
@@ -19,12 +20,17 @@ class Driver {
     // Over another runtime, e.g. the real one with its modal message boxes; `runtime` then
     // records nothing.
     Driver(runtime::Runtime& other, shell::Catalogue catalogue);
+    // Over the program's screens with the program's preparation of the next clicks running.
+    struct Preparing {};
+    explicit Driver(Preparing);
     ~Driver();
 
     RecordingRuntime runtime;
     shell::ScreenRegistry& registry() { return *m_registry; }
     // What the start returned: false when the welcome screen's description is faulty.
     bool started() const { return m_started; }
+    // The preparation of the next clicks, when the driver runs one.
+    shell::Preparer* preparer() const { return m_preparer.get(); }
 
     widgets::ScreenWindow* screen(int number) const { return m_registry->instance(number); }
     // The one visible screen's number, or 0 when none or several are visible.
@@ -44,6 +50,7 @@ class Driver {
 
   private:
     std::unique_ptr<shell::ScreenRegistry> m_registry;
+    std::unique_ptr<shell::Preparer> m_preparer;
     bool m_started;
 };
 
