@@ -91,10 +91,11 @@ test-alone: deps
 test: format-check pictures-check desktop-check test-alone test-default test-fuzz test-asan
 
 # The benchmark: start-up, navigation, repaint, memory and formulas beside the least Qt program.
+# `make bench CALLGRIND=1` adds the instruction counts of start-up and first visits (valgrind).
 bench: deps
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS) --target quelbrin_bench
-	./build/default/bench/quelbrin_bench
+	./build/default/bench/quelbrin_bench $(if $(CALLGRIND),--callgrind)
 
 # After an intended change of a screen's look: writes its new reference render and snapshot into
 # tests/look and shows what changed. Look at each new picture beside the screen's layout before

@@ -5,13 +5,14 @@
 #include <map>
 #include <stdexcept>
 
+#include "bench/callgrind.h"
 #include "description/units.h"
 #include "screens/catalogue.h"
 
 namespace bench {
 
 void waitForPaint(harness::PaintWatch& watch) {
-    if (!watch.waitForPaint())
+    if (!watch.waitForPaint(underValgrind() ? 300000 : 5000))
         throw std::runtime_error("window never painted: " + watch.watched().toStdString());
 }
 

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QSysInfo>
+#include <atomic>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <thread>
 
+#include "bench/callgrind.h"
 #include "bench/session.h"
 #include "bench/spawn.h"
 #include "bench/table.h"
@@ -26,12 +29,14 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 struct Counts {
     int startUp = 21;
     int firstVisit = 15;
+    int pausedVisit = 9;  // each sample waits a second
     int tour = 5;
     int repeatVisit = 25;
     int repaint = 50;
     int resize = 40;
     int formula = 100;
     bool warmUp = true;
+    bool callgrind = false;  // instruction counts too
 };
 
 QtMessageHandler previousHandler = nullptr;
@@ -71,10 +76,13 @@ int child(const QStringList& args) {
         const int n = args.value(1).toInt();
         if (n == 0) {
             Yardstick minimal;
-            std::printf("ms %.6f\n", minimal.visit());
+            startCounting();
+            const double ms = minimal.visit();
+            stopCounting();
+            std::printf("ms %.6f\n", ms);
         } else {
             Session session;
-            std::printf("ms %.6f\n", session.firstVisit(n));
+            std::printf("ms %.6f\n", session.firstVisit(n, args.value(2) == u"pause"_s));
         }
     } else if (mode == u"tour"_s) {
         Session session;
@@ -107,7 +115,7 @@ std::vector<Row> measure(const Counts& c) {
                   u"ms"_s,
                   {},
                   {},
-                  {Goal::AtMostTimesMinimal, 1.25}};
+                  {Goal::AtMostTimesMinimal, 1.20}};
     Row startCpu{
         u"Start-up: processor time until the welcome screen is painted"_s, u"ms"_s, {}, {}, {}};
     Row startMemory{u"Peak resident memory at the welcome screen"_s, u"MiB"_s, {}, {}, {}};
@@ -128,13 +136,20 @@ std::vector<Row> measure(const Counts& c) {
     startText.quelbrin = startUp.quelbrin;
 
     std::fprintf(stderr, "first visits, each in a fresh process...\n");
-    std::vector<Row> first;
-    for (int n = 1; n <= description::kScreenCount; ++n)
-        first.push_back({u"First visit of Form%1 (%2)"_s.arg(n).arg(wayText(n, true)),
+    std::vector<Row> first, paused;
+    for (int n = 1; n <= description::kScreenCount; ++n) {
+        first.push_back({u"First visit of Form%1 (%2), at once"_s.arg(n).arg(wayText(n, true)),
                          u"ms"_s,
                          {},
                          {},
                          {Goal::AtMost, 2 * kFrameMs}});
+        if (n > 1)
+            paused.push_back({u"First visit of Form%1 (%2), after a pause"_s.arg(n).arg(wayText(n)),
+                              u"ms"_s,
+                              {},
+                              {},
+                              {Goal::AtMost, kFrameMs}});
+    }
     std::vector<double> firstMinimal;
     for (int i = 0; i < c.firstVisit; ++i) {
         firstMinimal.push_back(valueOf(mustRun(self, {u"--child"_s, u"first"_s, u"0"_s}), u"ms"_s));
@@ -142,7 +157,47 @@ std::vector<Row> measure(const Counts& c) {
             first[n - 1].quelbrin.push_back(
                 valueOf(mustRun(self, {u"--child"_s, u"first"_s, QString::number(n)}), u"ms"_s));
     }
+    std::fprintf(stderr, "first visits after a pause of a second...\n");
+    for (int i = 0; i < c.pausedVisit; ++i)
+        for (int n = 2; n <= description::kScreenCount; ++n)
+            paused[n - 2].quelbrin.push_back(
+                valueOf(mustRun(self, {u"--child"_s, u"first"_s, QString::number(n), u"pause"_s}),
+                        u"ms"_s));
     for (Row& r : first) r.minimal = firstMinimal;
+    for (Row& r : paused) r.minimal = firstMinimal;
+
+    if (c.callgrind) {
+        std::fprintf(stderr, "instruction counts under callgrind...\n");
+        std::vector<std::function<void()>> jobs;
+        jobs.push_back([&] { startText.mInstr = startUp.mInstr = wholeRunMInstr(probe, {}); });
+        jobs.push_back([&] { startUp.minimalMInstr = wholeRunMInstr(minimalProbe, {}); });
+        jobs.push_back([&] { startText.minimalMInstr = wholeRunMInstr(textProbe, {}); });
+        double minimalVisit = -1;
+        jobs.push_back([&] {
+            minimalVisit = countedMInstr(self, {u"--child"_s, u"first"_s, u"0"_s});
+        });
+        for (int n = 1; n <= description::kScreenCount; ++n) {
+            jobs.push_back([&, n] {
+                first[n - 1].mInstr =
+                    countedMInstr(self, {u"--child"_s, u"first"_s, QString::number(n)});
+            });
+            if (n > 1)
+                jobs.push_back([&, n] {
+                    paused[n - 2].mInstr = countedMInstr(
+                        self, {u"--child"_s, u"first"_s, QString::number(n), u"pause"_s});
+                });
+        }
+        // Instruction counts do not depend on the load: several runs at once.
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> workers;
+        for (int w = 0; w < 6; ++w)
+            workers.emplace_back([&] {
+                for (size_t j = next++; j < jobs.size(); j = next++) jobs[j]();
+            });
+        for (std::thread& t : workers) t.join();
+        for (Row& r : first) r.minimalMInstr = minimalVisit;
+        for (Row& r : paused) r.minimalMInstr = minimalVisit;
+    }
 
     std::fprintf(stderr, "memory after all fifteen screens...\n");
     Row tourMemory{u"Peak resident memory after all fifteen screens"_s,
@@ -233,7 +288,7 @@ std::vector<Row> measure(const Counts& c) {
     rows.push_back(std::move(startCpu));
     rows.push_back(std::move(startMemory));
     rows.push_back(std::move(tourMemory));
-    for (auto* group : {&first, &repeat, &repaint, &resize, &formulas})
+    for (auto* group : {&first, &paused, &repeat, &repaint, &resize, &formulas})
         for (Row& r : *group) rows.push_back(std::move(r));
     return rows;
 }
@@ -259,7 +314,11 @@ int main(int argc, char* argv[]) {
     try {
         if (args.value(0) == u"--child"_s) return child(args.mid(1));
         Counts counts;
-        if (args.contains(u"--quick"_s)) counts = {1, 1, 1, 1, 1, 1, 1, false};
+        if (args.contains(u"--quick"_s)) counts = {1, 1, 1, 1, 1, 1, 1, 1, false};
+        if (args.contains(u"--callgrind"_s)) {
+            if (!callgrindAvailable()) throw std::runtime_error("valgrind is not installed");
+            counts.callgrind = true;
+        }
         const std::vector<Row> rows = measure(counts);
         std::printf("Machine: %u × %s, Qt %s, %s platform; %s.\n\n",
                     std::thread::hardware_concurrency(), qUtf8Printable(cpuModel()), qVersion(),

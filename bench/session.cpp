@@ -1,8 +1,13 @@
 #include "bench/session.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <stdexcept>
+
+#include "bench/callgrind.h"
 
 namespace bench {
 
@@ -10,15 +15,17 @@ QString Session::windowName(int screen) {
     return QStringLiteral("Form%1").arg(screen);
 }
 
-double Session::clickAndWait(const Link& link) {
+double Session::clickAndWait(const Link& link, bool counted) {
     widgets::ScreenWindow* from = m_program.screen(link.from);
     auto* button = from ? qobject_cast<QAbstractButton*>(from->control(link.button)) : nullptr;
     if (!button) throw std::runtime_error("no button to click: " + link.button.toStdString());
     m_watch.watch(windowName(link.to));
+    if (counted) startCounting();
     const Clock::time_point start = Clock::now();
     harness::click(button);
     waitForPaint(m_watch);
     const double ms = msSince(start);
+    if (counted) stopCounting();
     m_current = link.to;
     settle();
     return ms;
@@ -36,11 +43,21 @@ void Session::showOnly(int screen) {
     settle();
 }
 
-double Session::firstVisit(int screen) {
+void Session::pause() {
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    // Under valgrind a second holds a fraction of the work: the pause lasts until it is done.
+    const Clock::time_point start = Clock::now();
+    while (underValgrind() && !m_program.preparer()->done() && msSince(start) < 300000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+}
+
+double Session::firstVisit(int screen, bool afterPause) {
     if (m_program.screen(screen)) throw std::runtime_error("the screen exists already");
     if (screen == 1) {
         // The welcome screen is made at start-up: from the start of the registry to its paint.
-        return startUp();
+        return startUp(true);
     }
     const std::optional<Link> way = wayTo(screen);
     if (!way) throw std::runtime_error("no screen leads to this one");
@@ -50,15 +67,18 @@ double Session::firstVisit(int screen) {
         if (step.to == screen) throw std::runtime_error("the way passes the screen itself");
         clickAndWait(step);
     }
-    return clickAndWait(*way);
+    if (afterPause) pause();
+    return clickAndWait(*way, true);
 }
 
-double Session::startUp() {
+double Session::startUp(bool counted) {
     m_watch.watch(windowName(1));
+    if (counted) startCounting();
     const Clock::time_point start = Clock::now();
     m_program.start();
     waitForPaint(m_watch);
     const double ms = msSince(start);
+    if (counted) stopCounting();
     m_current = 1;
     settle();
     return ms;

@@ -15,7 +15,9 @@ class Session {
     // Starts, follows the shortest way from the welcome screen to the screen that leads to the
     // given one, clicks its button and waits until the target screen is painted; the target must
     // not exist yet. The welcome screen's first visit is the registry's start until its paint.
-    double firstVisit(int screen);
+    // After a pause, the screen before it stays shown for a second first, as a person reads it.
+    // Under callgrind only the timed part is counted.
+    double firstVisit(int screen, bool afterPause = false);
     // Start-up, then every screen in turn, each reached by clicks and painted.
     void tour();
     // From the screen that leads to it, a click until the existing screen is painted.
@@ -35,11 +37,13 @@ class Session {
 
   private:
     // The registry's start: the welcome screen made, shown and painted; until its paint.
-    double startUp();
-    double clickAndWait(const Link& link);
+    double startUp(bool counted = false);
+    double clickAndWait(const Link& link, bool counted = false);
+    // The visible screen stays shown a second while the program waits for the user.
+    void pause();
     static QString windowName(int screen);
 
-    harness::Program m_program;
+    harness::Program m_program{harness::Program::Preparing{}};  // as the program's start makes it
     harness::PaintWatch m_watch;
     int m_current = 0;
 };

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -30,8 +31,13 @@ ChildRun runChild(const QString& program, const QStringList& arguments) {
 
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) return run;
+    // One file per child, so that children started at once from several threads keep theirs apart.
+    static std::atomic<int> children{0};
     const QByteArray errPath =
-        QDir::temp().filePath(QStringLiteral("quelbrin-bench-%1.err").arg(getpid())).toLocal8Bit();
+        QDir::temp()
+            .filePath(
+                QStringLiteral("quelbrin-bench-%1-%2.err").arg(getpid()).arg(children.fetch_add(1)))
+            .toLocal8Bit();
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {  // only system calls until the exec, as after a fork of threads

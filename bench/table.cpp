@@ -73,9 +73,16 @@ bool meetsGoal(const Row& row) {
     return summarize(row.quelbrin).median <= limitOf(row, summarize(row.minimal));
 }
 
+static QString instructions(double mInstr) {
+    return mInstr < 0 ? QStringLiteral("–") : QString::asprintf("%.1f M", mInstr);
+}
+
 void printTable(const std::vector<Row>& rows) {
-    std::printf("| Figure | Quelbrin | IQR | Minimal Qt | IQR | Ratio | Goal | Result |\n");
-    std::printf("|---|--:|--:|--:|--:|--:|---|---|\n");
+    const bool counted =
+        std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.mInstr >= 0; });
+    std::printf("| Figure | Quelbrin | IQR | Minimal Qt | IQR | Ratio | Goal | Result |%s\n",
+                counted ? " Instructions | Minimal's |" : "");
+    std::printf("|---|--:|--:|--:|--:|--:|---|---|%s\n", counted ? "--:|--:|" : "");
     int goals = 0, met = 0;
     for (const Row& row : rows) {
         const Summary q = summarize(row.quelbrin);
@@ -93,11 +100,15 @@ void printTable(const std::vector<Row>& rows) {
         }
         const QString ratio =
             m.median > 0 ? number(q.median / m.median) + u'×' : QStringLiteral("–");
-        std::printf("| %s | %s %s | %s | %s %s | %s | %s | %s | %s |\n", qUtf8Printable(row.figure),
-                    qUtf8Printable(number(q.median)), qUtf8Printable(row.unit),
-                    qUtf8Printable(spread(q)), qUtf8Printable(number(m.median)),
-                    qUtf8Printable(row.unit), qUtf8Printable(spread(m)), qUtf8Printable(ratio),
-                    qUtf8Printable(goalText(row)), qUtf8Printable(result));
+        const QString extra = counted ? u" "_s + instructions(row.mInstr) + u" | "_s +
+                                            instructions(row.minimalMInstr) + u" |"_s
+                                      : QString();
+        std::printf("| %s | %s %s | %s | %s %s | %s | %s | %s | %s |%s\n",
+                    qUtf8Printable(row.figure), qUtf8Printable(number(q.median)),
+                    qUtf8Printable(row.unit), qUtf8Printable(spread(q)),
+                    qUtf8Printable(number(m.median)), qUtf8Printable(row.unit),
+                    qUtf8Printable(spread(m)), qUtf8Printable(ratio), qUtf8Printable(goalText(row)),
+                    qUtf8Printable(result), qUtf8Printable(extra));
     }
     std::printf("\nGoals met: %d of %d (each judged on the median).\n", met, goals);
     std::fflush(stdout);

@@ -27,6 +27,9 @@ struct Row {
     std::vector<double> quelbrin;
     std::vector<double> minimal;
     Goal goal;
+    // Millions of instructions under callgrind, where measured (else negative).
+    double mInstr = -1;
+    double minimalMInstr = -1;
 };
 
 // Whether the row's median meets its goal (true when it has none).

@@ -11,6 +11,8 @@
 #include "engine/figures.h"
 #include "engine/formula.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 [[noreturn]] void fault(const char* what, const QString& detail) {
@@ -76,9 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (outcome.failure) {
         if (!outcome.prompt.isEmpty()) fault("failure with a prompt", outcome.prompt);
         // The report names its kind first, whatever the failure holds.
-        static const QString kinds[] = {QStringLiteral("No coinciden los tipos: "),
-                                        QStringLiteral("División por cero: "),
-                                        QStringLiteral("Desbordamiento: ")};
+        static const QString kinds[] = {u"No coinciden los tipos: "_s, u"División por cero: "_s,
+                                        u"Desbordamiento: "_s};
         const QString report = engine::failureMessage(*outcome.failure, QString(), locale);
         if (!report.startsWith(kinds[int(outcome.failure->kind)]))
             fault("report without its kind first", report);

@@ -26,6 +26,10 @@ Program::Program(runtime::Runtime& other, shell::Catalogue catalogue)
     : m_runtime(other),
       m_registry(std::make_unique<shell::ScreenRegistry>(other, std::move(catalogue))) {}
 
+Program::Program(Preparing) : Program() {
+    m_preparer = std::make_unique<shell::Preparer>(*m_registry);
+}
+
 Program::~Program() = default;
 
 widgets::ScreenWindow* Program::open(int number) {

@@ -6,6 +6,7 @@
 
 #include "harness/recordingruntime.h"
 #include "screens/catalogue.h"
+#include "shell/preparer.h"
 #include "shell/registry.h"
 
 class QWidget;
@@ -20,12 +21,18 @@ class Program {
     // Over another runtime, e.g. the real one with its modal message boxes; `runtime` then
     // records nothing.
     Program(runtime::Runtime& other, shell::Catalogue catalogue = screens::screen);
+    // Over the program's screens with the program's preparation of the next clicks running, as
+    // the program's start makes it.
+    struct Preparing {};
+    explicit Program(Preparing);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     RecordingRuntime runtime;
     shell::ScreenRegistry& registry() const { return *m_registry; }
+    // The preparation of the next clicks, when the program runs one.
+    shell::Preparer* preparer() const { return m_preparer.get(); }
 
     // Start-up: the welcome screen shown; false when its description is faulty.
     bool start() { return m_registry->start(); }
@@ -45,6 +52,7 @@ class Program {
   private:
     runtime::Runtime& m_runtime;  // the one the registry uses
     std::unique_ptr<shell::ScreenRegistry> m_registry;
+    std::unique_ptr<shell::Preparer> m_preparer;
 };
 
 // A left click in the middle of a widget, pressed and released, delivered to it as the window

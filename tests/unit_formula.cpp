@@ -5,6 +5,8 @@
 #include "engine/figures.h"
 #include "engine/formula.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using engine::Failure;
 using engine::FailureKind;
 using engine::Formula;
@@ -284,11 +286,11 @@ class FormulaTest : public QObject {
 
     void decimalCommaReadsAndShowsTheComma() {
         const Run r = run(shape("a/b"), {{"a", "2,5"}, {"b", "0,5"}}, QLocale("es_ES"));
-        QCOMPARE(r.outcome.prompt, QStringLiteral("5"));
+        QCOMPARE(r.outcome.prompt, u"5"_s);
         const Run r2 = run(shape("a/b"), {{"a", "10"}, {"b", "4"}}, QLocale("es_ES"));
-        QCOMPARE(r2.outcome.prompt, QStringLiteral("2,5"));
+        QCOMPARE(r2.outcome.prompt, u"2,5"_s);
         const Run mb = run(shape("MB"), {{"a", "3"}, {"b", "2"}}, QLocale("es_ES"));
-        QCOMPARE(mb.outcome.prompt, QStringLiteral("33,3333333333333%"));
+        QCOMPARE(mb.outcome.prompt, u"33,3333333333333%"_s);
     }
 
     void fieldsAreReadInOrderAndStopAtTheFirstMismatch() {
@@ -396,7 +398,7 @@ class FormulaTest : public QObject {
         QStringList written;
         engine::runClear(engine::clearList("C", {"Text3", "Text1", "Text2"}),
                          [&](const QString& field, const QString& text) {
-                             QCOMPARE(text, QStringLiteral(" "));
+                             QCOMPARE(text, u" "_s);
                              written << field;
                          });
         QCOMPARE(written, QStringList({"Text3", "Text1", "Text2"}));

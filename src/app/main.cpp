@@ -1,17 +1,18 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdlib>
 
-#include "description/assets.h"
 #include "runtime/qtruntime.h"
 #include "screens/catalogue.h"
+#include "shell/preparer.h"
 #include "shell/registry.h"
 #include "widgets/fonts.h"
+#include "widgets/pictures.h"
+#include "widgets/preparation.h"
 
 namespace {
 
@@ -42,9 +43,11 @@ int main(int argc, char* argv[]) {
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The welcome screen's pictures decode on a worker thread while its fonts load here.
+    widgets::ScreenPreparation(screens::screen(1).desc).startPictures();
     QApplication::setApplicationName(QStringLiteral("Quelbrin"));
     QApplication::setApplicationVersion(QStringLiteral(QUELBRIN_VERSION));
-    QApplication::setWindowIcon(QIcon(description::picturePath(QStringLiteral("icon.ico"))));
+    QApplication::setWindowIcon(widgets::Pictures::icon(QStringLiteral("icon.ico")));
     // Screens are hidden, not closed; only the shell decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -57,6 +60,8 @@ int main(int argc, char* argv[]) {
     widgets::installFontSubstitutes();
     runtime::QtRuntime runtime;
     shell::ScreenRegistry registry(runtime, screens::screen);
+    // While the user reads a screen, the next clicks' pictures and fonts are made ready.
+    shell::Preparer preparer(registry);
     // A welcome screen that cannot be built has been reported; with nothing to show, the
     // program ends.
     if (!registry.start()) return EXIT_FAILURE;

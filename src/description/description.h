@@ -7,6 +7,8 @@
 
 namespace description {
 
+using namespace Qt::Literals::StringLiterals;
+
 // A stored colour: an RGB value, or one of the desktop's four system colours by role.
 struct Color {
     enum class Role { Rgb, WindowBackground, WindowText, ButtonFace, ButtonText };
@@ -23,7 +25,7 @@ inline constexpr Color kButtonText{Color::Role::ButtonText, 0};
 
 // A stored font: family as the screens name it, size in points, weight and slant.
 struct Font {
-    QString family = QStringLiteral("MS Sans Serif");
+    QString family = u"MS Sans Serif"_s;
     double points = 8.25;
     bool bold = false;
     bool italic = false;

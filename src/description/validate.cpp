@@ -8,6 +8,8 @@
 #include "description/assets.h"
 #include "engine/repeats.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace description {
 
 namespace {
@@ -19,25 +21,24 @@ void checkNames(const ScreenDesc& desc, QStringList& faults) {
         desc.controls, &ControlDesc::name,
         [&](const ControlDesc& c, Occurrence occurrence, const ControlDesc&) {
             if (occurrence == Occurrence::Second)
-                faults.append(QStringLiteral("hay más de un control llamado %1.").arg(c.name));
+                faults.append(u"hay más de un control llamado %1."_s.arg(c.name));
         });
 }
 
 void checkPicture(const QString& name, const QString& where, QStringList& faults) {
     if (!QFile::exists(picturePath(name)))
-        faults.append(QStringLiteral("la imagen «%1» %2 no existe.").arg(name, where));
+        faults.append(u"la imagen «%1» %2 no existe."_s.arg(name, where));
 }
 
 void checkPictures(const ScreenDesc& desc, QStringList& faults) {
     const WindowDesc& w = desc.window;
-    if (!w.backgroundPicture.isEmpty())
-        checkPicture(w.backgroundPicture, QStringLiteral("del fondo"), faults);
-    if (!w.icon.isEmpty()) checkPicture(w.icon, QStringLiteral("del icono"), faults);
+    if (!w.backgroundPicture.isEmpty()) checkPicture(w.backgroundPicture, u"del fondo"_s, faults);
+    if (!w.icon.isEmpty()) checkPicture(w.icon, u"del icono"_s, faults);
     for (const ControlDesc& c : desc.controls) {
         if (c.kind == Kind::Image && c.picture.isEmpty())
-            faults.append(QStringLiteral("%1 no tiene imagen.").arg(c.name));
+            faults.append(u"%1 no tiene imagen."_s.arg(c.name));
         else if (!c.picture.isEmpty())
-            checkPicture(c.picture, QStringLiteral("de %1").arg(c.name), faults);
+            checkPicture(c.picture, u"de %1"_s.arg(c.name), faults);
     }
 }
 
@@ -54,33 +55,31 @@ void checkFocus(const ScreenDesc& desc, QStringList& faults) {
         [&](const ControlDesc& c, Occurrence occurrence, const ControlDesc& first) {
             if (c.kind == Kind::Image) return;
             if (c.focusIndex < 0)
-                faults.append(QStringLiteral("%1 no tiene índice de foco.").arg(c.name));
+                faults.append(u"%1 no tiene índice de foco."_s.arg(c.name));
             else if (occurrence == Occurrence::First)
                 held.insert(c.focusIndex);
             else
-                faults.append(QStringLiteral("%1 tiene el índice de foco %2, que ya tiene %3.")
-                                  .arg(c.name)
+                faults.append(u"%1 tiene el índice de foco %2, que ya tiene %3."_s.arg(c.name)
                                   .arg(c.focusIndex)
                                   .arg(first.name));
         });
     const int highest = held.empty() ? -1 : *held.rbegin();
     for (int i = 0; i < highest; ++i)
         if (!held.count(i))
-            faults.append(QStringLiteral("ningún control tiene el índice de foco %1, aunque los "
-                                         "índices llegan a %2.")
-                              .arg(i)
-                              .arg(highest));
+            faults.append(
+                u"ningún control tiene el índice de foco %1, aunque los "
+                "índices llegan a %2."_s.arg(i)
+                    .arg(highest));
 }
 
 void checkFormula(const engine::Formula& f, const QSet<QString>& fields, QStringList& faults) {
-    engine::forEachOccurrence(
-        f.inputs, std::identity{},
-        [&](const QString& input, Occurrence occurrence, const QString&) {
-            if (occurrence == Occurrence::First && !fields.contains(input))
-                faults.append(QStringLiteral("la fórmula de %1 lee %2, que no "
-                                             "es un campo de la pantalla.")
-                                  .arg(f.button, input));
-        });
+    engine::forEachOccurrence(f.inputs, std::identity{},
+                              [&](const QString& input, Occurrence occurrence, const QString&) {
+                                  if (occurrence == Occurrence::First && !fields.contains(input))
+                                      faults.append(
+                                          u"la fórmula de %1 lee %2, que no "
+                                          "es un campo de la pantalla."_s.arg(f.button, input));
+                              });
     faults << engine::formulaFaults(f);
 }
 
@@ -89,11 +88,10 @@ void checkClear(const engine::ClearList& list, const QSet<QString>& fields, QStr
         list.fields, std::identity{},
         [&](const QString& field, Occurrence occurrence, const QString&) {
             if (occurrence == Occurrence::First && !fields.contains(field))
-                faults.append(QStringLiteral("%1 borra %2, que no es un campo de la pantalla.")
-                                  .arg(list.button, field));
-            if (occurrence == Occurrence::Second)
                 faults.append(
-                    QStringLiteral("%1 borra %2 más de una vez.").arg(list.button, field));
+                    u"%1 borra %2, que no es un campo de la pantalla."_s.arg(list.button, field));
+            if (occurrence == Occurrence::Second)
+                faults.append(u"%1 borra %2 más de una vez."_s.arg(list.button, field));
         });
 }
 
@@ -108,21 +106,19 @@ void checkFieldNames(const ScreenDesc& desc, QStringList& faults) {
         if (fields.contains(c.namedField))
             namers[c.namedField] << c.name;
         else
-            faults.append(QStringLiteral("%1 nombra %2, que no es un campo de la pantalla.")
-                              .arg(c.name, c.namedField));
+            faults.append(
+                u"%1 nombra %2, que no es un campo de la pantalla."_s.arg(c.name, c.namedField));
     }
     for (const ControlDesc& c : desc.controls) {
         if (c.kind != Kind::InputField) continue;
         QStringList names = namers.value(c.name);
-        if (!c.accessibleName.isEmpty()) names << QStringLiteral("«%1»").arg(c.accessibleName);
+        if (!c.accessibleName.isEmpty()) names << u"«%1»"_s.arg(c.accessibleName);
         if (names.isEmpty())
             faults.append(
-                QStringLiteral(
-                    "%1 no tiene nombre para un lector de pantalla: ninguna etiqueta lo nombra.")
-                    .arg(c.name));
+                u"%1 no tiene nombre para un lector de pantalla: ninguna etiqueta lo nombra."_s.arg(
+                    c.name));
         else if (names.size() > 1)
-            faults.append(QStringLiteral("%1 tiene más de un nombre: %2.")
-                              .arg(c.name, names.join(QStringLiteral(" y "))));
+            faults.append(u"%1 tiene más de un nombre: %2."_s.arg(c.name, names.join(u" y "_s)));
     }
 }
 
@@ -137,16 +133,14 @@ void checkActions(const Screen& screen, QStringList& faults) {
             const QString& button = buttonOf(action);
             if (!buttons.contains(button))
                 faults.append(
-                    QStringLiteral("una acción es del botón %1, que la pantalla no tiene.")
-                        .arg(button));
+                    u"una acción es del botón %1, que la pantalla no tiene."_s.arg(button));
             // Each action is connected to its button's click: two would both run on one click.
             if (occurrence == Occurrence::Second)
-                faults.append(QStringLiteral("%1 tiene más de una acción.").arg(button));
+                faults.append(u"%1 tiene más de una acción."_s.arg(button));
             if (const auto* n = std::get_if<Navigate>(&action);
                 n && (n->target < 1 || n->target > kScreenCount))
-                faults.append(QStringLiteral("%1 lleva a la pantalla %2, que no existe.")
-                                  .arg(button)
-                                  .arg(n->target));
+                faults.append(
+                    u"%1 lleva a la pantalla %2, que no existe."_s.arg(button).arg(n->target));
             if (const auto* f = std::get_if<engine::Formula>(&action))
                 checkFormula(*f, fields, faults);
             if (const auto* c = std::get_if<engine::ClearList>(&action))
@@ -164,7 +158,7 @@ QStringList validate(const Screen& screen) {
     checkFocus(screen.desc, faults);
     checkPictures(screen.desc, faults);
     // Each fault names its screen first.
-    for (QString& fault : faults) fault.prepend(screen.desc.window.name + QStringLiteral(": "));
+    for (QString& fault : faults) fault.prepend(screen.desc.window.name + u": "_s);
     return faults;
 }
 

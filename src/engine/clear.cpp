@@ -1,5 +1,7 @@
 #include "engine/clear.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace engine {
 
 ClearList clearList(const char* button, QStringList fields) {
@@ -8,7 +10,7 @@ ClearList clearList(const char* button, QStringList fields) {
 
 void runClear(const ClearList& list,
               const std::function<void(const QString& field, const QString& text)>& write) {
-    for (const QString& f : list.fields) write(f, QStringLiteral(" "));
+    for (const QString& f : list.fields) write(f, u" "_s);
 }
 
 }  // namespace engine

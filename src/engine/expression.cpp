@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace engine {
 
 struct Expression::Node {
@@ -26,8 +28,7 @@ class Parser {
     std::unique_ptr<Node> parse() {
         auto root = sum();
         skipBlanks();
-        if (root && m_pos != m_text.size())
-            return fail(QStringLiteral("sobra «%1»").arg(m_text.mid(m_pos)));
+        if (root && m_pos != m_text.size()) return fail(u"sobra «%1»"_s.arg(m_text.mid(m_pos)));
         return root;
     }
     const QString& fault() const { return m_fault; }
@@ -67,7 +68,7 @@ class Parser {
             auto inner = sum();
             if (!inner) return nullptr;
             skipBlanks();
-            if (!peek(')')) return fail(QStringLiteral("falta «)» ") + where());
+            if (!peek(')')) return fail(u"falta «)» "_s + where());
             return inner;
         }
         auto node = std::make_unique<Node>();
@@ -79,7 +80,7 @@ class Parser {
             return node;
         }
         while (m_pos < m_text.size() && m_text[m_pos].isLetterOrNumber()) ++m_pos;
-        if (m_pos == start) return fail(QStringLiteral("falta un operando ") + where());
+        if (m_pos == start) return fail(u"falta un operando "_s + where());
         node->op = Op::Field;
         node->field = m_text.mid(start, m_pos - start);
         return node;
@@ -107,8 +108,8 @@ class Parser {
     }
     // Where the reader stands, as the teacher reads it: at the end, or before the rest.
     QString where() const {
-        if (m_pos >= m_text.size()) return QStringLiteral("al final");
-        return QStringLiteral("antes de «%1»").arg(m_text.mid(m_pos));
+        if (m_pos >= m_text.size()) return u"al final"_s;
+        return u"antes de «%1»"_s.arg(m_text.mid(m_pos));
     }
     std::nullptr_t fail(const QString& why) {
         m_fault = why;

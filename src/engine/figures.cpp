@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace engine {
 
 namespace {
@@ -44,7 +46,7 @@ std::optional<double> textToFigure(const QString& text, const QLocale& locale) {
 }
 
 QString figureToText(double figure, const QLocale& locale) {
-    if (figure == 0.0) return QStringLiteral("0");
+    if (figure == 0.0) return u"0"_s;
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     return plain.toString(figure, 'g', 15);

@@ -2,6 +2,8 @@
 
 #include "engine/repeats.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace engine {
 
 namespace {
@@ -30,8 +32,8 @@ Formula percentFormula(const char* button, QStringList inputs, const char* expre
 
 QStringList formulaFaults(const Formula& formula) {
     if (!formula.expression)
-        return {QStringLiteral("la expresión «%1» de %2 no se puede leer: %3.")
-                    .arg(formula.text, formula.button, formula.parseFault)};
+        return {u"la expresión «%1» de %2 no se puede leer: %3."_s.arg(formula.text, formula.button,
+                                                                       formula.parseFault)};
     // A formula reads exactly the fields its expression names, each once.
     QStringList faults;
     const QStringList named = formula.expression->names();
@@ -39,16 +41,15 @@ QStringList formulaFaults(const Formula& formula) {
         formula.inputs, std::identity{},
         [&](const QString& input, Occurrence occurrence, const QString&) {
             if (occurrence == Occurrence::Second)
-                faults << QStringLiteral("la fórmula de %1 lee %2 más de una vez.")
-                              .arg(formula.button, input);
+                faults << u"la fórmula de %1 lee %2 más de una vez."_s.arg(formula.button, input);
             else if (occurrence == Occurrence::First && !named.contains(input))
-                faults << QStringLiteral("la fórmula de %1 lee %2, que su expresión no nombra.")
-                              .arg(formula.button, input);
+                faults << u"la fórmula de %1 lee %2, que su expresión no nombra."_s.arg(
+                    formula.button, input);
         });
     for (const QString& name : named)
         if (!formula.inputs.contains(name))
-            faults << QStringLiteral("la expresión «%1» de %2 nombra %3, que la fórmula no lee.")
-                          .arg(formula.text, formula.button, name);
+            faults << u"la expresión «%1» de %2 nombra %3, que la fórmula no lee."_s.arg(
+                formula.text, formula.button, name);
     return faults;
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "description/validate.h"
 #include "engine/figures.h"
@@ -39,6 +40,7 @@ bool ScreenRegistry::start() {
     widgets::ScreenWindow* welcome = ensure(1);
     if (!welcome) return false;
     m_runtime.show(welcome);
+    emit shown(1);
     return true;
 }
 
@@ -69,6 +71,29 @@ const Screen* ScreenRegistry::whole(int number) {
         }
     }
     return known.state == State::Whole ? &known.screen : nullptr;
+}
+
+std::vector<int> ScreenRegistry::oneClickAway(int number) const {
+    std::vector<int> next;
+    const Known& known = m_known.at(number - 1);
+    if (known.state != Known::State::Whole) return next;
+    for (const Action& action : known.screen.actions)
+        if (const auto* nav = std::get_if<Navigate>(&action))
+            if (nav->target != number && !instance(nav->target) &&
+                std::find(next.begin(), next.end(), nav->target) == next.end())
+                next.push_back(nav->target);
+    return next;
+}
+
+const Screen* ScreenRegistry::wholeQuietly(int number) {
+    Known& known = m_known.at(number - 1);
+    if (known.state == Known::State::Unchecked) {
+        Screen screen = m_catalogue(number);
+        if (!validate(screen).isEmpty()) return nullptr;  // reported when the user asks for it
+        known.screen = std::move(screen);
+        known.state = Known::State::Whole;
+    }
+    return known.state == Known::State::Whole ? &known.screen : nullptr;
 }
 
 widgets::ScreenWindow* ScreenRegistry::ensure(int number) {
@@ -112,6 +137,7 @@ void ScreenRegistry::navigate(int from, const Navigate& action) {
     // Show before hide, so that exactly one screen is visible when the action ends.
     m_runtime.show(target);
     if (source && source != target) m_runtime.hide(source);
+    emit shown(action.target);
 }
 
 void ScreenRegistry::formula(int screen, const engine::Formula& formula) {

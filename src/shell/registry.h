@@ -42,6 +42,16 @@ class ScreenRegistry : public QObject {
 
     void run(int screen, const description::Action& action);
 
+    // The screens whose slots are empty that a navigation of this screen shows.
+    std::vector<int> oneClickAway(int number) const;
+    // The screen's description when it is whole; a faulty one is not reported here but at its
+    // first use, and gives null.
+    const description::Screen* wholeQuietly(int number);
+
+  signals:
+    // A screen has been shown, at start-up or by a navigation.
+    void shown(int number);
+
   private:
     // The screen's description once it is known to be whole, or null. The first call for a
     // screen fetches and checks it, and reports its faults.

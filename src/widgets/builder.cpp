@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "description/assets.h"
 #include "description/units.h"
 #include "widgets/fonts.h"
 #include "widgets/formbutton.h"
@@ -169,7 +168,7 @@ std::unique_ptr<ScreenWindow> buildScreen(const ScreenDesc& screen) {
     pal.setColor(QPalette::ButtonText, toQColor(kButtonText));
     window->setPalette(pal);
     window->setAutoFillBackground(true);
-    if (!wd.icon.isEmpty()) window->setWindowIcon(QIcon(description::picturePath(wd.icon)));
+    if (!wd.icon.isEmpty()) window->setWindowIcon(Pictures::icon(wd.icon));
 
     // Created back to front, so that the first stored control lies in front.
     std::vector<std::pair<int, QWidget*>> focusable;

@@ -42,13 +42,15 @@ void installFontSubstitutes() {
 }
 
 QFont toQFont(const Font& font) {
-    QFont f(font.family);
+    const Substitute* s = substituteFor(font.family);
+    // The installed family by its own name: a stored name Qt cannot find costs a fallback search.
+    QFont f(s ? QString::fromLatin1(s->family) : font.family);
     f.setPointSizeF(font.points);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(false);
     f.setStrikeOut(false);
-    if (const Substitute* s = substituteFor(font.family)) {
+    if (s) {
         if (s->heavy) f.setBold(true);
         if (s->stretch != 100) f.setStretch(s->stretch);
     }

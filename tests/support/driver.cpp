@@ -10,6 +10,8 @@ Driver::Driver(shell::Catalogue catalogue) : Program(std::move(catalogue)), m_st
 Driver::Driver(runtime::Runtime& other, shell::Catalogue catalogue)
     : Program(other, std::move(catalogue)), m_started(start()) {}
 
+Driver::Driver(Preparing preparing) : Program(preparing), m_started(start()) {}
+
 QLineEdit* Driver::field(int number, const QString& name) const {
     auto* f = qobject_cast<QLineEdit*>(control(number, name));
     if (!f) qFatal("Form%d: %s is not an input field", number, qPrintable(name));

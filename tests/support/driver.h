@@ -15,6 +15,8 @@ class Driver : public harness::Program {
     // Over another runtime, e.g. the real one with its modal message boxes; `runtime` then
     // records nothing.
     Driver(runtime::Runtime& other, shell::Catalogue catalogue);
+    // Over the program's screens with the program's preparation of the next clicks running.
+    explicit Driver(Preparing);
 
     // What the start returned: false when the welcome screen's description is faulty.
     bool started() const { return m_started; }

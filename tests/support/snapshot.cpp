@@ -34,7 +34,10 @@ QString fontText(const QFont& f) {
                                      f.bold() ? u"bold"_s : u"regular"_s);
     if (f.italic()) s += u" italic"_s;
     if (f.stretch() != 0 && f.stretch() != 100) s += u", widened to %1%"_s.arg(f.stretch());
-    return s + u", for \"%1\""_s.arg(f.family());
+    // The family asked for, where Qt drew another one.
+    if (f.family().compare(QFontInfo(f).family(), Qt::CaseInsensitive) != 0)
+        s += u", for \"%1\""_s.arg(f.family());
+    return s;
 }
 
 // The names of the program's pictures, read once.

@@ -1,0 +1,111 @@
+// The next clicks prepared while the user reads a screen: prepared pictures are the pictures
+// decoded at the click, and a click before, during or after the preparation shows the screen
+// exactly as its reference render.
+#include <QDir>
+#include <QImageReader>
+#include <QTest>
+
+#include "description/assets.h"
+#include "support/cases.h"
+#include "support/driver.h"
+#include "support/golden.h"
+#include "support/testmain.h"
+#include "widgets/pictures.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// When the click comes: with the preparation not begun, part done, or finished.
+enum class Moment { AtOnce, PartDone, Prepared };
+
+void waitFor(Driver& d, Moment moment) {
+    switch (moment) {
+        case Moment::AtOnce:
+            break;
+        case Moment::PartDone:  // the paint, the worker started and a slice or two
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            break;
+        case Moment::Prepared:
+            QVERIFY2(QTest::qWaitFor([&] { return d.preparer()->done(); }, 10000),
+                     "the preparation never ended");
+            break;
+    }
+}
+
+}  // namespace
+
+class PreparedTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // First in this process, so that no picture has been decoded before. Half the pictures are
+    // taken once the worker is done, the others at once, while it is decoding them.
+    void preparedPicturesAreThePicturesDecodedAtTheClick() {
+        const QStringList names =
+            QDir(description::picturePath(QString())).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(names.size(), 20);  // every picture the screens show
+        QStringList finished, underWay;
+        for (qsizetype i = 0; i < names.size(); ++i) (i % 2 ? underWay : finished) << names[i];
+        widgets::Pictures::prepare(finished);
+        QVERIFY(widgets::Pictures::preparing());
+        QVERIFY2(QTest::qWaitFor(
+                     [] {
+                         while (widgets::Pictures::adoptPrepared()) {
+                         }
+                         return !widgets::Pictures::preparing();
+                     },
+                     20000),
+                 "the worker never finished");
+        // Taken at once, in the worker's order: the first is under way, others wait or are done.
+        widgets::Pictures::prepare(underWay);
+        for (const QString& name : underWay) widgets::Pictures::get(name);
+        QVERIFY(!widgets::Pictures::preparing());
+        for (const QString& name : names) {
+            const QImage prepared = widgets::Pictures::get(name).toImage();
+            QImageReader reader(description::picturePath(name));
+            const QImage atTheClick = QPixmap::fromImage(reader.read()).toImage();
+            QVERIFY2(!prepared.isNull(), qPrintable(name));
+            QCOMPARE(prepared.size(), atTheClick.size());
+            QCOMPARE(prepared.format(), atTheClick.format());
+            QVERIFY2(prepared == atTheClick, qPrintable(name + u" differs"_s));
+        }
+    }
+
+    void everyScreenShowsWholeWhateverTheMoment_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("moment");
+        for (int n = 1; n <= 15; ++n) {
+            QTest::addRow("Form%d at once", n) << n << int(Moment::AtOnce);
+            QTest::addRow("Form%d part done", n) << n << int(Moment::PartDone);
+            QTest::addRow("Form%d prepared", n) << n << int(Moment::Prepared);
+        }
+    }
+    void everyScreenShowsWholeWhateverTheMoment() {
+        QFETCH(int, screen);
+        QFETCH(int, moment);
+        Driver d{Driver::Preparing{}};
+        QVERIFY(d.started());
+        for (const auto& [from, button] : roadTo(screen)) {
+            waitFor(d, Moment(moment));
+            if (QTest::currentTestFailed()) return;
+            d.click(from, button);
+            d.runtime.take();  // the resolution notice
+        }
+        QCOMPARE(d.visibleScreen(), screen);
+        widgets::ScreenWindow* window = d.screen(screen);
+        harness::grabScreen(window);  // shown and exposed
+        QVERIFY(activated(window));
+        const QImage shown = window->grab().toImage();
+        const QImage reference(
+            u"%1/form%2.png"_s.arg(QStringLiteral(QUELBRIN_LOOK_REFERENCES)).arg(screen));
+        QVERIFY(!reference.isNull());
+        const RenderDifference diff = compareRenders(reference, shown, window);
+        QVERIFY2(diff.pixels == 0,
+                 qPrintable(u"%1 pixels differ, in front there: %2"_s.arg(diff.pixels)
+                                .arg(diff.controls.join(u", "_s))));
+    }
+};
+
+QUELBRIN_TEST_MAIN(PreparedTest)
+#include "ui_prepared.moc"
