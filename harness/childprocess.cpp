@@ -50,8 +50,9 @@ QByteArray ChildProcess::failed(const QString& why) {
 }
 
 QByteArray ChildProcess::ask(const QByteArray& command, int timeoutMs) {
+    if (!isRunning())
+        return failed(m_process.error() == QProcess::FailedToStart ? m_error : ended());
     m_error.clear();
-    if (!isRunning()) return failed(ended());
     m_process.write(command + '\n');
     const QDeadlineTimer deadline(timeoutMs);
     while (!m_read.contains('\n')) {
