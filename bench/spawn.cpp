@@ -1,6 +1,7 @@
 #include "bench/spawn.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -39,15 +40,27 @@ ChildRun runChild(const QString& program, const QStringList& arguments) {
                 QStringLiteral("quelbrin-bench-%1-%2.err").arg(getpid()).arg(children.fetch_add(1)))
             .toLocal8Bit();
     const Clock::time_point start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {  // only system calls until the exec, as after a fork of threads
+    // vfork, as posix_spawn does: a copy of the benchmark's memory would enter the start-up figure.
+    // No signal reaches the child before it has dropped the handlers it shares with its parent.
+    sigset_t all, mask;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &mask);
+    const pid_t pid = vfork();
+    if (pid == 0) {  // the parent's memory: only system calls until the exec
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction action {};
+            if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN)
+                ::signal(signal, SIG_DFL);
+        }
         prctl(PR_SET_PDEATHSIG, SIGTERM);  // it dies with the benchmark, however that ends
         dup2(out[1], STDOUT_FILENO);
         const int err = open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (err >= 0) dup2(err, STDERR_FILENO);
+        pthread_sigmask(SIG_SETMASK, &mask, nullptr);
         execve(path.constData(), argv.data(), environ);
         _exit(127);
     }
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     const bool spawned = pid > 0;
     close(out[1]);
     if (!spawned) {
