@@ -123,6 +123,14 @@ class CoverageSolvencyTest : public QObject {
     }
     void clearThenFormula() { checkClearThenFormulaRow(); }
 
+    void keyboardRightAfterOpening_data() {
+        keyboardColumns();
+        for (int screen : {6, 7, 8, 9})
+            QTest::addRow("Form%d back button", screen)
+                << screen << "Command1" << QList<Expect>{} << 2;
+    }
+    void keyboardRightAfterOpening() { checkKeyboardRow(); }
+
     void captionsKeepTheirRunsOfBlanks() {
         Driver d;
         open(d, 7);

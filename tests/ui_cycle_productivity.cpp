@@ -129,6 +129,13 @@ class CycleProductivityTest : public QObject {
     }
     void clearThenFormula() { checkClearThenFormulaRow(); }
 
+    void keyboardRightAfterOpening_data() {
+        keyboardColumns();
+        QTest::newRow("Form10 back button") << 10 << "Command1" << QList<Expect>{} << 2;
+        QTest::newRow("Form11 back button") << 11 << "Command1" << QList<Expect>{} << 2;
+    }
+    void keyboardRightAfterOpening() { checkKeyboardRow(); }
+
     void cycleScreenOpensAtItsStoredPlace() {
         Driver d;
         open(d, 10);

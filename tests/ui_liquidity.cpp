@@ -137,6 +137,7 @@ class LiquidityTest : public QObject {
 
     void keyboardRightAfterOpening_data() {
         keyboardColumns();
+        QTest::newRow("Form5 back button") << 5 << "Command1" << QList<Expect>{} << 2;
         QTest::newRow("Form13 PPCC button, its field empty")
             << 13 << "Command4" << QList<Expect>{Expect::typeMismatch()} << 13;
         QTest::newRow("Form14 clear button") << 14 << "Command7" << QList<Expect>{} << 14;
