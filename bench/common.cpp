@@ -1,11 +1,6 @@
 #include "bench/common.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QWidget>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -16,36 +11,9 @@
 
 namespace bench {
 
-PaintWatch::PaintWatch() {
-    qApp->installEventFilter(this);
-}
-
-PaintWatch::~PaintWatch() {
-    qApp->removeEventFilter(this);
-}
-
-void PaintWatch::watch(const QString& windowName) {
-    m_name = windowName;
-    m_painted = false;
-}
-
-bool PaintWatch::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && !m_painted && watched->isWidgetType()) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow() && w->objectName() == m_name) m_painted = true;
-    }
-    return false;
-}
-
-void PaintWatch::waitForPaint() {
-    // The filter sees the paint event before the window handles it; the processEvents call that
-    // delivered it returns only once the window and its controls are painted and flushed.
-    const Clock::time_point start = Clock::now();
-    while (!m_painted) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (!m_painted && msSince(start) > (underValgrind() ? 300000 : 5000))
-            throw std::runtime_error("window never painted: " + m_name.toStdString());
-    }
+void waitForPaint(harness::PaintWatch& watch) {
+    if (!watch.waitForPaint(underValgrind() ? 300000 : 5000))
+        throw std::runtime_error("window never painted: " + watch.watched().toStdString());
 }
 
 void settle() {
@@ -53,17 +21,6 @@ void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-}
-
-void click(QAbstractButton* button) {
-    const QPointF at = QRectF(button->rect()).center();
-    const QPointF global = button->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(button, &release);
 }
 
 std::vector<Link> links() {

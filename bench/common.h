@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QSize>
 #include <QString>
 #include <chrono>
@@ -8,11 +7,8 @@
 #include <vector>
 
 #include "description/screen.h"
+#include "harness/paintwatch.h"
 #include "peakmemory.h"
-#include "runtime/runtime.h"
-
-class QAbstractButton;
-class QWidget;
 
 namespace bench {
 
@@ -21,44 +17,11 @@ inline double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A runtime whose message boxes return at once, so that a click is timed without a person.
-class ImmediateRuntime : public runtime::Runtime {
-  public:
-    void end() override { ended = true; }
-    void messageBox(const QString& prompt) override { lastPrompt = prompt, lastFailed = false; }
-    void failureReport(const engine::Failure&, const QString&) override {
-        lastPrompt.clear(), lastFailed = true;
-    }
-
-    QString lastPrompt;
-    bool lastFailed = false;
-    bool ended = false;
-};
-
-// Sees every paint event of the application and tells when a given window has been painted.
-class PaintWatch : public QObject {
-  public:
-    PaintWatch();
-    ~PaintWatch() override;
-    // Watches the window with this object name; clears what was seen before.
-    void watch(const QString& windowName);
-    bool painted() const { return m_painted; }
-    // Runs the event loop until the watched window has been painted (after the paint is done).
-    void waitForPaint();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    QString m_name;
-    bool m_painted = false;
-};
+// Runs the event loop until the watched window has been painted; one never painted stops the run.
+void waitForPaint(harness::PaintWatch& watch);
 
 // Handles everything already pending (paints, timers at zero, deferred deletes).
 void settle();
-
-// A real left click in the middle of the button, pressed and released.
-void click(QAbstractButton* button);
 
 // A navigation the screens offer: the button of one screen that shows another.
 struct Link {

@@ -8,29 +8,22 @@
 #include <stdexcept>
 
 #include "bench/callgrind.h"
-#include "screens/catalogue.h"
 
 namespace bench {
-
-Session::Session()
-    : m_registry(std::make_unique<shell::ScreenRegistry>(m_runtime, screens::screen)),
-      m_preparer(*m_registry) {}
-
-Session::~Session() = default;
 
 QString Session::windowName(int screen) {
     return QStringLiteral("Form%1").arg(screen);
 }
 
 double Session::clickAndWait(const Link& link, bool counted) {
-    widgets::ScreenWindow* from = m_registry->instance(link.from);
+    widgets::ScreenWindow* from = m_program.screen(link.from);
     auto* button = from ? qobject_cast<QAbstractButton*>(from->control(link.button)) : nullptr;
     if (!button) throw std::runtime_error("no button to click: " + link.button.toStdString());
     m_watch.watch(windowName(link.to));
     if (counted) startCounting();
     const Clock::time_point start = Clock::now();
-    click(button);
-    m_watch.waitForPaint();
+    harness::click(button);
+    waitForPaint(m_watch);
     const double ms = msSince(start);
     if (counted) stopCounting();
     m_current = link.to;
@@ -42,10 +35,10 @@ void Session::showOnly(int screen) {
     if (m_current == screen) return;
     m_watch.watch(windowName(screen));
     if (m_current)
-        m_registry->run(m_current, description::Navigate{QString(), screen, false});
+        m_program.registry().run(m_current, description::Navigate{QString(), screen, false});
     else
-        m_runtime.show(m_registry->ensure(screen));
-    m_watch.waitForPaint();
+        m_program.open(screen);
+    waitForPaint(m_watch);
     m_current = screen;
     settle();
 }
@@ -56,12 +49,12 @@ void Session::pause() {
     loop.exec();
     // Under valgrind a second holds a fraction of the work: the pause lasts until it is done.
     const Clock::time_point start = Clock::now();
-    while (underValgrind() && !m_preparer.done() && msSince(start) < 300000)
+    while (underValgrind() && !m_program.preparer()->done() && msSince(start) < 300000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
 }
 
 double Session::firstVisit(int screen, bool afterPause) {
-    if (m_registry->instance(screen)) throw std::runtime_error("the screen exists already");
+    if (m_program.screen(screen)) throw std::runtime_error("the screen exists already");
     if (screen == 1) {
         // The welcome screen is made at start-up: from the start of the registry to its paint.
         return startUp(true);
@@ -82,8 +75,8 @@ double Session::startUp(bool counted) {
     m_watch.watch(windowName(1));
     if (counted) startCounting();
     const Clock::time_point start = Clock::now();
-    m_registry->start();
-    m_watch.waitForPaint();
+    m_program.start();
+    waitForPaint(m_watch);
     const double ms = msSince(start);
     if (counted) stopCounting();
     m_current = 1;
@@ -94,36 +87,36 @@ double Session::startUp(bool counted) {
 void Session::tour() {
     startUp();
     for (int n = 2; n <= description::kScreenCount; ++n) {
-        if (m_registry->instance(n)) continue;
+        if (m_program.screen(n)) continue;
         for (const Link& step : route(m_current, n)) clickAndWait(step);
     }
 }
 
 double Session::repeatVisit(int screen) {
     const std::optional<Link> way = wayTo(screen);
-    if (!way || !m_registry->instance(screen)) throw std::runtime_error("no repeat visit");
+    if (!way || !m_program.screen(screen)) throw std::runtime_error("no repeat visit");
     showOnly(way->from);
     return clickAndWait(*way);
 }
 
 double Session::repaint(int screen) {
     showOnly(screen);
-    widgets::ScreenWindow* w = m_registry->instance(screen);
+    widgets::ScreenWindow* w = m_program.screen(screen);
     m_watch.watch(windowName(screen));
     const Clock::time_point start = Clock::now();
     w->repaint();
-    if (!m_watch.painted()) m_watch.waitForPaint();
+    if (!m_watch.painted()) waitForPaint(m_watch);
     return msSince(start);
 }
 
 double Session::resizeAndPaint(int screen, int step) {
     showOnly(screen);
-    widgets::ScreenWindow* w = m_registry->instance(screen);
+    widgets::ScreenWindow* w = m_program.screen(screen);
     const QSize target = w->size() + QSize(step, step);
     m_watch.watch(windowName(screen));
     const Clock::time_point start = Clock::now();
     w->resize(target);
-    m_watch.waitForPaint();
+    waitForPaint(m_watch);
     const double ms = msSince(start);
     settle();
     return ms;
@@ -131,25 +124,30 @@ double Session::resizeAndPaint(int screen, int step) {
 
 void Session::prepareFormula(int screen, const engine::Formula& formula) {
     showOnly(screen);
-    widgets::ScreenWindow* w = m_registry->instance(screen);
+    widgets::ScreenWindow* w = m_program.screen(screen);
     // Distinct whole figures, so that no difference in a divisor comes out zero.
     int figure = 1500;
     for (const QString& name : formula.inputs) {
         QLineEdit* f = w->field(name);
         if (!f) throw std::runtime_error("no field " + name.toStdString());
-        m_runtime.setText(f, QString::number(figure));
+        m_program.runtime.setText(f, QString::number(figure));
         figure -= 235;
     }
 }
 
 double Session::formula(int screen, const engine::Formula& formula) {
-    widgets::ScreenWindow* w = m_registry->instance(screen);
+    widgets::ScreenWindow* w = m_program.screen(screen);
     auto* button = qobject_cast<QAbstractButton*>(w->control(formula.button));
     if (!button) throw std::runtime_error("no formula button " + formula.button.toStdString());
-    m_runtime.lastPrompt.clear();
+    m_program.runtime.take();
     const Clock::time_point start = Clock::now();
-    click(button);
+    harness::click(button);
     return msSince(start);
+}
+
+bool Session::lastFormulaGaveResult() const {
+    const auto& events = m_program.runtime.events;
+    return events.size() == 1 && events[0].kind == harness::RecordingRuntime::Event::Kind::Message;
 }
 
 }  // namespace bench

@@ -1,21 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
 #include "bench/common.h"
-#include "shell/preparer.h"
-#include "shell/registry.h"
+#include "harness/paintwatch.h"
+#include "harness/program.h"
 
 namespace bench {
 
-// The program in this process: its real screens and registry over a runtime whose message
-// boxes return at once, driven by real clicks. Every figure is in milliseconds.
+// The program in this process, the harness's, its message boxes recorded and returning at once,
+// driven by real clicks. Every figure is in milliseconds.
 class Session {
   public:
-    Session();
-    ~Session();
-
     // Starts, follows the shortest way from the welcome screen to the screen that leads to the
     // given one, clicks its button and waits until the target screen is painted; the target must
     // not exist yet. The welcome screen's first visit is the registry's start until its paint.
@@ -34,9 +30,7 @@ class Session {
     void prepareFormula(int screen, const engine::Formula& formula);
     double formula(int screen, const engine::Formula& formula);
     // Whether the last formula gave a result (not a failure report).
-    bool lastFormulaGaveResult() const {
-        return !m_runtime.lastFailed && !m_runtime.lastPrompt.isEmpty();
-    }
+    bool lastFormulaGaveResult() const;
 
     // Shows the screen (it must exist) the way a navigation does, and waits until it is painted.
     void showOnly(int screen);
@@ -49,10 +43,8 @@ class Session {
     void pause();
     static QString windowName(int screen);
 
-    ImmediateRuntime m_runtime;
-    std::unique_ptr<shell::ScreenRegistry> m_registry;
-    shell::Preparer m_preparer;  // as the program's start makes it
-    PaintWatch m_watch;
+    harness::Program m_program{harness::Program::Preparing{}};  // as the program's start makes it
+    harness::PaintWatch m_watch;
     int m_current = 0;
 };
 

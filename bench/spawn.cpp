@@ -1,7 +1,9 @@
 #include "bench/spawn.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,18 +39,31 @@ ChildRun runChild(const QString& program, const QStringList& arguments) {
             .filePath(
                 QStringLiteral("quelbrin-bench-%1-%2.err").arg(getpid()).arg(children.fetch_add(1)))
             .toLocal8Bit();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.constData(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    const int spawned =
-        posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // vfork, as posix_spawn does: a copy of the benchmark's memory would enter the start-up figure.
+    // No signal reaches the child before it has dropped the handlers it shares with its parent.
+    sigset_t all, mask;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &mask);
+    const pid_t pid = vfork();
+    if (pid == 0) {  // the parent's memory: only system calls until the exec
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction action {};
+            if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN)
+                ::signal(signal, SIG_DFL);
+        }
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // it dies with the benchmark, however that ends
+        dup2(out[1], STDOUT_FILENO);
+        const int err = open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (err >= 0) dup2(err, STDERR_FILENO);
+        pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+        execve(path.constData(), argv.data(), environ);
+        _exit(127);
+    }
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    const bool spawned = pid > 0;
     close(out[1]);
-    if (spawned != 0) {
+    if (!spawned) {
         close(out[0]);
         run.errors = QStringLiteral("cannot start %1").arg(program);
         return run;

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "harness/program.h"
+
 namespace bench {
 
 Yardstick::Yardstick() {
@@ -38,7 +40,7 @@ Yardstick::Yardstick() {
 
     m_watch.watch(m_first.objectName());
     m_first.show();
-    m_watch.waitForPaint();
+    waitForPaint(m_watch);
     settle();
 }
 
@@ -47,8 +49,8 @@ Yardstick::~Yardstick() = default;
 double Yardstick::visit() {
     m_watch.watch(QStringLiteral("MinimalSecond"));
     const Clock::time_point start = Clock::now();
-    click(m_go);
-    m_watch.waitForPaint();
+    harness::click(m_go);
+    waitForPaint(m_watch);
     const double ms = msSince(start);
     settle();
     return ms;
@@ -59,7 +61,7 @@ void Yardstick::back() {
     m_watch.watch(m_first.objectName());
     m_first.show();
     if (m_second) m_second->hide();
-    m_watch.waitForPaint();
+    waitForPaint(m_watch);
     settle();
 }
 
@@ -67,7 +69,7 @@ double Yardstick::repaint() {
     m_watch.watch(m_first.objectName());
     const Clock::time_point start = Clock::now();
     m_first.repaint();
-    if (!m_watch.painted()) m_watch.waitForPaint();
+    if (!m_watch.painted()) waitForPaint(m_watch);
     return msSince(start);
 }
 
@@ -76,7 +78,7 @@ double Yardstick::resizeAndPaint(int step) {
     m_watch.watch(m_first.objectName());
     const Clock::time_point start = Clock::now();
     m_first.resize(target);
-    m_watch.waitForPaint();
+    waitForPaint(m_watch);
     const double ms = msSince(start);
     settle();
     return ms;
@@ -86,14 +88,14 @@ void Yardstick::showCalculator() {
     if (m_calculator.isVisible()) return;
     m_watch.watch(m_calculator.objectName());
     m_calculator.show();
-    m_watch.waitForPaint();
+    waitForPaint(m_watch);
     settle();
 }
 
 double Yardstick::formula() {
     m_prompt.clear();
     const Clock::time_point start = Clock::now();
-    click(m_divide);
+    harness::click(m_divide);
     return msSince(start);
 }
 

@@ -30,7 +30,7 @@ class Yardstick {
     const QString& lastPrompt() const { return m_prompt; }
 
   private:
-    PaintWatch m_watch;
+    harness::PaintWatch m_watch;
     QWidget m_first;
     QPushButton* m_go;
     std::unique_ptr<QWidget> m_second;

@@ -2,8 +2,6 @@
 // every core busy, however late the X server's repeats reach the screens. Runs its own Xvfb and
 // openbox, and the screens with their real message boxes in a child process.
 #include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,17 +9,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSocketNotifier>
 #include <QTest>
 #include <QThread>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "harness/childprocess.h"
+#include "harness/linecommands.h"
+#include "harness/program.h"
 #include "runtime/qtruntime.h"
-#include "screens/catalogue.h"
-#include "shell/registry.h"
-#include "support/screenprocess.h"
 #include "support/xdisplay.h"
 #include "support/xsession.h"
 #include "widgets/fonts.h"
@@ -49,8 +45,8 @@ constexpr uint32_t kSpace = 0x20;
 class KeyChild : public QObject {
   public:
     KeyChild()
-        : m_registry(m_runtime, screens::screen), m_input(STDIN_FILENO, QSocketNotifier::Read) {
-        connect(&m_input, &QSocketNotifier::activated, this, &KeyChild::readCommands);
+        : m_commands([this](const QByteArray& line) { m_commands.answer(answer(line.split(' '))); },
+                     [] { QCoreApplication::exit(1); }) {  // the test has gone
         qApp->installEventFilter(this);
     }
 
@@ -72,35 +68,14 @@ class KeyChild : public QObject {
     }
 
   private:
-    void readCommands() {
-        char buffer[1024];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {  // the test has gone
-            QCoreApplication::exit(1);
-            return;
-        }
-        m_pending.append(buffer, n);
-        for (qsizetype end; (end = m_pending.indexOf('\n')) >= 0;) {
-            const QByteArray line = m_pending.left(end).trimmed();
-            m_pending.remove(0, end + 1);
-            const QByteArray reply = answer(line.split(' '));
-            std::fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
-            std::fputc('\n', stdout);
-            std::fflush(stdout);
-        }
-    }
-
     QByteArray answer(const QList<QByteArray>& words) {
         const QByteArray& command = words.value(0);
         const int number = words.value(1).toInt();
         const bool known = number >= 1 && number <= description::kScreenCount;
-        widgets::ScreenWindow* screen = known ? m_registry.instance(number) : nullptr;
+        widgets::ScreenWindow* screen = known ? m_program.screen(number) : nullptr;
         const QString name = QString::fromLatin1(words.value(2));
         if (command == "show") {
-            widgets::ScreenWindow* w = known ? m_registry.ensure(number) : nullptr;
-            if (!w) return "error no such screen";
-            m_runtime.show(w);
-            return "shown";
+            return known && m_program.open(number) ? "shown" : "error no such screen";
         }
         if (command == "type" && screen && screen->field(name)) {
             screen->field(name)->setText(QString::fromLatin1(words.value(3)));
@@ -130,9 +105,8 @@ class KeyChild : public QObject {
     }
 
     runtime::QtRuntime m_runtime;
-    shell::ScreenRegistry m_registry;
-    QSocketNotifier m_input;
-    QByteArray m_pending;
+    harness::Program m_program{m_runtime};
+    harness::LineCommands m_commands;
     int m_boxes = 0;
     int m_screens = 0;
 };
@@ -143,7 +117,7 @@ class Load {
     Load() {
         for (int i = 0; i < QThread::idealThreadCount(); ++i) {
             auto p = std::make_unique<QProcess>();
-            p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+            harness::dieWithParent(*p, SIGKILL);
             p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spin")});
             if (p->waitForStarted(10000)) m_spinners.push_back(std::move(p));
         }
@@ -175,12 +149,12 @@ class DesktopKeysTest : public QObject {
 
     // The child's counts once it has handled every key event: asked until they stay the same
     // for a while (the answers come from its event loop, between the events it handles).
-    static QByteArray settledCount(ScreenProcess& child) {
+    static QByteArray settledCount(harness::ChildProcess& child) {
         QByteArray last;
         QDeadlineTimer unchanged(kQuietMs);
         for (QDeadlineTimer deadline(20000); !deadline.hasExpired();) {
             const QByteArray now = child.ask("count");
-            if (now.isEmpty()) return "error " + child.error().toLatin1();
+            if (!child.error().isEmpty()) return "error " + child.error().toLatin1();
             if (now != last) unchanged.setRemainingTime(kQuietMs);
             if (now == last && unchanged.hasExpired()) return now;
             last = now;
@@ -238,8 +212,8 @@ class DesktopKeysTest : public QObject {
 
         Load load;
         QVERIFY2(load.size() == QThread::idealThreadCount(), "the busy loops did not start");
-        ScreenProcess child(QCoreApplication::applicationFilePath(), {QStringLiteral("--keys")},
-                            m_session.environment());
+        harness::ChildProcess child(QCoreApplication::applicationFilePath(),
+                                    {QStringLiteral("--keys")}, m_session.environment());
         const QByteArray number = QByteArray::number(screen);
         QCOMPARE(child.ask("show " + number), QByteArray("shown"));
         if (screen == 3) {  // RE = Text2 / Text3

@@ -1,7 +1,6 @@
 // The screens' windows on a real X11 desktop: where each lands, whether a drag moves it, and
 // what the window manager's close does. Runs its own Xvfb and openbox.
 #include <signal.h>
-#include <sys/prctl.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,11 +11,11 @@
 #include <memory>
 #include <optional>
 
+#include "harness/childprocess.h"
 #include "screens/catalogue.h"
 #include "support/cases.h"
 #include "support/programcopy.h"
 #include "support/screenchild.h"
-#include "support/screenprocess.h"
 #include "support/xdisplay.h"
 #include "support/xsession.h"
 
@@ -79,20 +78,20 @@ class DesktopWindowsTest : public QObject {
     std::unique_ptr<XDisplay> m_x;
     QRect m_desk;
 
-    static std::unique_ptr<ScreenProcess> screenProcess(const XSession& session) {
-        return std::make_unique<ScreenProcess>(QCoreApplication::applicationFilePath(),
-                                               QStringList{QStringLiteral("--screens")},
-                                               session.environment());
+    static std::unique_ptr<harness::ChildProcess> screenProcess(const XSession& session) {
+        return std::make_unique<harness::ChildProcess>(QCoreApplication::applicationFilePath(),
+                                                       QStringList{QStringLiteral("--screens")},
+                                                       session.environment());
     }
 
-    std::optional<Placed> settle(ScreenProcess* program, quint32 window, QString* why) {
+    std::optional<Placed> settle(harness::ChildProcess* program, quint32 window, QString* why) {
         return settle(*m_x, true, program, window, why);
     }
     // Waits until the window is framed (or, with no window manager, mapped) and neither the
     // window manager nor the program moves it any more: each round lets the program handle all
     // it was sent, then the window manager, until a round changes nothing. `program` is null
     // for a program that takes no commands, which then gets a short quiet time instead.
-    static std::optional<Placed> settle(XDisplay& x, bool managed, ScreenProcess* program,
+    static std::optional<Placed> settle(XDisplay& x, bool managed, harness::ChildProcess* program,
                                         quint32 window, QString* why) {
         QDeadlineTimer framed(15000);
         while (managed ? !x.isFramed(window) || x.frameExtents(window).isNull()
@@ -183,14 +182,14 @@ class DesktopWindowsTest : public QObject {
     }
 
     // Lets the window manager pass a close on and the program take it.
-    bool settledAfterClose(ScreenProcess& p) {
+    bool settledAfterClose(harness::ChildProcess& p) {
         return p.ask("sync") == "synced" && m_x->windowManagerSync(10000) &&
                p.ask("sync") == "synced";
     }
 
-    QByteArray stateOf(ScreenProcess& p) {
+    QByteArray stateOf(harness::ChildProcess& p) {
         const QByteArray state = p.ask("state");
-        if (state.isEmpty()) qWarning("%s", qPrintable(p.error()));
+        if (!p.error().isEmpty()) qWarning("%s", qPrintable(p.error()));
         return state;
     }
 
@@ -222,7 +221,7 @@ class DesktopWindowsTest : public QObject {
         auto program = screenProcess(m_session);
         const QByteArray answer =
             program->ask(screen == 1 ? QByteArray("start") : "show " + QByteArray::number(screen));
-        const quint32 window = ScreenProcess::windowIn(answer);
+        const quint32 window = ScreenChild::windowIn(answer);
         QVERIFY2(window, qPrintable(program->error() + QString::fromLatin1(answer)));
         QString why;
         std::optional<Placed> placed = settle(program.get(), window, &why);
@@ -272,7 +271,7 @@ class DesktopWindowsTest : public QObject {
     // Every screen shown by navigation, created by it or shown again: each at its place.
     void shownByNavigation() {
         auto program = screenProcess(m_session);
-        quint32 window = ScreenProcess::windowIn(program->ask("start"));
+        quint32 window = ScreenChild::windowIn(program->ask("start"));
         QVERIFY2(window, qPrintable(program->error()));
         QString why;
         QVERIFY2(settle(program.get(), window, &why), qPrintable(why));  // seen before a click
@@ -281,7 +280,7 @@ class DesktopWindowsTest : public QObject {
             const QByteArray answer = program->ask(
                 QByteArray("click ") + QByteArray::number(step.from) + ' ' + step.button);
             QCOMPARE(answer.split(' ').value(1).toInt(), step.to);
-            window = ScreenProcess::windowIn(answer);
+            window = ScreenChild::windowIn(answer);
             const std::optional<Placed> placed = settle(program.get(), window, &why);
             QVERIFY2(placed, qPrintable(why));
             const QString how = QStringLiteral("after Form%1 %2").arg(step.from).arg(step.button);
@@ -307,7 +306,7 @@ class DesktopWindowsTest : public QObject {
     void movedScreenShownAgainStandsWhereLeft() {
         QFETCH(int, screen);
         auto program = screenProcess(m_session);
-        QVERIFY2(ScreenProcess::windowIn(program->ask("start")), qPrintable(program->error()));
+        QVERIFY2(ScreenChild::windowIn(program->ask("start")), qPrintable(program->error()));
         // Clicks a button and answers the window shown, checking it is the screen expected.
         auto click = [&](int from, const QString& button, int expected = 0) -> quint32 {
             const QByteArray answer =
@@ -317,7 +316,7 @@ class DesktopWindowsTest : public QObject {
                 qWarning("Form%d %s showed %s", from, qPrintable(button), answer.constData());
                 return 0;
             }
-            return ScreenProcess::windowIn(answer);
+            return ScreenChild::windowIn(answer);
         };
         const Path road = roadTo(screen);
         quint32 window = 0;
@@ -373,7 +372,7 @@ class DesktopWindowsTest : public QObject {
         QFETCH(int, screen);
         QFETCH(bool, byState);
         auto program = screenProcess(m_session);
-        const quint32 window = ScreenProcess::windowIn(
+        const quint32 window = ScreenChild::windowIn(
             program->ask(screen == 1 ? QByteArray("start") : "show " + QByteArray::number(screen)));
         QVERIFY2(window, qPrintable(program->error()));
         QString why;
@@ -425,7 +424,7 @@ class DesktopWindowsTest : public QObject {
         for (int screen = 1; screen <= description::kScreenCount; ++screen) {
             auto program = screenProcess(bare);
             const quint32 window =
-                ScreenProcess::windowIn(program->ask("show " + QByteArray::number(screen)));
+                ScreenChild::windowIn(program->ask("show " + QByteArray::number(screen)));
             QVERIFY2(window, qPrintable(program->error()));
             const std::optional<Placed> placed = settle(x, false, program.get(), window, &why);
             QVERIFY2(placed, qPrintable(why));
@@ -511,7 +510,7 @@ class DesktopWindowsTest : public QObject {
     // The program itself: the welcome screen at its place, and its close box ends the run.
     void programEndsByTheWelcomeCloseBox() {
         QProcess program;
-        program.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        harness::dieWithParent(program, SIGTERM);
         program.setProgram(QStringLiteral(QUELBRIN_PROGRAM));
         program.setProcessEnvironment(m_session.environment());
         program.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -73,7 +73,7 @@ struct BoxWatcher {
             icons << box->icon();
             QCOMPARE(box->buttons().size(), 1);
             QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            harness::click(box->button(QMessageBox::Ok));
         });
         poll.start(20);
     }

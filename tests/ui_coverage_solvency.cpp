@@ -110,56 +110,26 @@ class CoverageSolvencyTest : public QObject {
     }
     void formulaReportsItsFailure() { checkFormulaRow(); }
 
-    void clearBlanksEveryFieldAndKeepsTheExplanations_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("formula");
-        QTest::addColumn<QStringList>("retyped");
-        QTest::addColumn<Expect>("expected");
-        QTest::newRow("coverage") << 6 << "Command6"
-                                  << "Command4" << QStringList{"Text8=250", "Text9=50"}
-                                  << Expect::result("5");
-        QTest::newRow("solvency") << 7 << "Command6"
-                                  << "Command3"
-                                  << QStringList{"Text5=60000", "Text4=24000", "Text7=45000"}
-                                  << Expect::result("0.8");
-        QTest::newRow("origin") << 8 << "Command6"
-                                << "Command4" << QStringList{"Text5=500", "Text4=400"}
-                                << Expect::result("1.25");
-        QTest::newRow("investment")
-            << 9 << "Command6"
-            << "Command2" << QStringList{"Text2=350", "Text3=500"} << Expect::result("0.7");
+    void clearThenFormula_data() {
+        clearThenFormulaColumns();
+        clearThenFormulaRow("coverage", 6, "Command6", "Command4", {"Text8=250", "Text9=50"},
+                            Expect::result("5"));
+        clearThenFormulaRow("solvency", 7, "Command6", "Command3",
+                            {"Text5=60000", "Text4=24000", "Text7=45000"}, Expect::result("0.8"));
+        clearThenFormulaRow("origin", 8, "Command6", "Command4", {"Text5=500", "Text4=400"},
+                            Expect::result("1.25"));
+        clearThenFormulaRow("investment", 9, "Command6", "Command2", {"Text2=350", "Text3=500"},
+                            Expect::result("0.7"));
     }
-    void clearBlanksEveryFieldAndKeepsTheExplanations() {
-        QFETCH(int, screen);
-        QFETCH(QString, button);
-        QFETCH(QString, formula);
-        QFETCH(QStringList, retyped);
-        QFETCH(Expect, expected);
-        Driver d;
-        open(d, screen);
-        const QList<QLineEdit*> fields = fieldsOf(d.screen(screen));
-        QVERIFY(!fields.isEmpty());
-        for (QLineEdit* f : fields) d.type(screen, f->objectName(), "123");
-        const QStringList before = explanations(d.screen(screen));
-        QVERIFY(!before.isEmpty());
+    void clearThenFormula() { checkClearThenFormulaRow(); }
 
-        d.click(screen, button);
-        QVERIFY(d.runtime.take().isEmpty());  // no message
-        for (QLineEdit* f : fields) QCOMPARE(f->text(), QStringLiteral(" "));
-        QCOMPARE(explanations(d.screen(screen)), before);
-
-        // A single blank is no number.
-        d.click(screen, formula);
-        expectEvents(d.runtime.take(), {Expect::typeMismatch()},
-                     clickOn(d.screen(screen), formula));
-
-        // Figures typed after the blank join it and still read.
-        typeAll(d, screen, retyped);
-        QCOMPARE(d.text(screen, fieldOf(retyped.first())), u' ' + textOf(retyped.first()));
-        d.click(screen, formula);
-        expectEvents(d.runtime.take(), {expected}, clickOn(d.screen(screen), formula));
+    void keyboardRightAfterOpening_data() {
+        keyboardColumns();
+        for (int screen : {6, 7, 8, 9})
+            QTest::addRow("Form%d back button", screen)
+                << screen << "Command1" << QList<Expect>{} << 2;
     }
+    void keyboardRightAfterOpening() { checkKeyboardRow(); }
 
     void captionsKeepTheirRunsOfBlanks() {
         Driver d;

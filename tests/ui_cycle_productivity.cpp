@@ -120,45 +120,21 @@ class CycleProductivityTest : public QObject {
         QFAIL("Form10 has no cycle formula");
     }
 
-    void clearBlanksEveryField_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("formula");
-        QTest::addColumn<QStringList>("retyped");
-        QTest::addColumn<Expect>("expected");
-        QTest::newRow("Form10") << 10 << "Command8"
-                                << QStringList{"Text19=45", "Text18=48", "Text16=60"}
-                                << Expect::result("153");
-        QTest::newRow("Form11") << 11 << "Command2" << QStringList{"Text1=500", "Text2=200"}
-                                << Expect::result("2.5");
+    void clearThenFormula_data() {
+        clearThenFormulaColumns();
+        clearThenFormulaRow("Form10", 10, "Command9", "Command8",
+                            {"Text19=45", "Text18=48", "Text16=60"}, Expect::result("153"));
+        clearThenFormulaRow("Form11", 11, "Command9", "Command2", {"Text1=500", "Text2=200"},
+                            Expect::result("2.5"));
     }
-    void clearBlanksEveryField() {
-        QFETCH(int, screen);
-        QFETCH(QString, formula);
-        QFETCH(QStringList, retyped);
-        QFETCH(Expect, expected);
-        Driver d;
-        open(d, screen);
-        QWidget* window = d.screen(screen);
-        const QList<QLineEdit*> fields = fieldsOf(window);
-        const QStringList before = explanations(window);
-        QVERIFY(!before.isEmpty());
-        // Some fields typed, some left empty: afterwards each holds one blank.
-        for (qsizetype i = 0; i < fields.size(); i += 2)
-            d.type(screen, fields[i]->objectName(), "9");
-        d.click(screen, "Command9");
-        for (QLineEdit* f : fields) QCOMPARE(f->text(), QStringLiteral(" "));
-        QCOMPARE(explanations(window), before);
-        QVERIFY(d.runtime.take().isEmpty());
+    void clearThenFormula() { checkClearThenFormulaRow(); }
 
-        d.click(screen, formula);
-        expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(window, formula));
-
-        // A figure typed after the blank joins it and still reads.
-        typeAll(d, screen, retyped);
-        QCOMPARE(d.text(screen, fieldOf(retyped.first())), u' ' + textOf(retyped.first()));
-        d.click(screen, formula);
-        expectEvents(d.runtime.take(), {expected}, clickOn(window, formula));
+    void keyboardRightAfterOpening_data() {
+        keyboardColumns();
+        QTest::newRow("Form10 back button") << 10 << "Command1" << QList<Expect>{} << 2;
+        QTest::newRow("Form11 back button") << 11 << "Command1" << QList<Expect>{} << 2;
     }
+    void keyboardRightAfterOpening() { checkKeyboardRow(); }
 
     void cycleScreenOpensAtItsStoredPlace() {
         Driver d;

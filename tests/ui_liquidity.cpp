@@ -114,43 +114,16 @@ class LiquidityTest : public QObject {
     }
 
     void clearThenFormula_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("clear");
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<Expect>("expected");
-        QTest::newRow("CNT at once")
-            << 5 << "Command6" << QStringList{} << "Command2" << Expect::typeMismatch();
-        QTest::newRow("ACIDO typed after blanks")
-            << 5 << "Command6" << QStringList{"Text8=60000", "Text9=24000", "Text13=45000"}
-            << "Command4" << Expect::result("0.8");
-        QTest::newRow("PPI at once")
-            << 13 << "Command7" << QStringList{} << "Command2" << Expect::typeMismatch();
-        QTest::newRow("PPI typed after blank")
-            << 13 << "Command7" << QStringList{"Text2=8"} << "Command2" << Expect::result("45");
-        QTest::newRow("work in process at once")
-            << 14 << "Command7" << QStringList{} << "Command1" << Expect::typeMismatch();
-        QTest::newRow("work in process typed after blanks")
-            << 14 << "Command7" << QStringList{"Text1=480", "Text2=60"} << "Command1"
-            << Expect::result("8");
+        clearThenFormulaColumns();
+        clearThenFormulaRow("CNT", 5, "Command6", "Command2", {"Text2=45000", "Text3=60000"},
+                            Expect::result("-15000"));
+        clearThenFormulaRow("ACIDO", 5, "Command6", "Command4",
+                            {"Text8=60000", "Text9=24000", "Text13=45000"}, Expect::result("0.8"));
+        clearThenFormulaRow("PPI", 13, "Command7", "Command2", {"Text2=8"}, Expect::result("45"));
+        clearThenFormulaRow("work in process", 14, "Command7", "Command1",
+                            {"Text1=480", "Text2=60"}, Expect::result("8"));
     }
-    void clearThenFormula() {
-        QFETCH(int, screen);
-        QFETCH(QString, clear);
-        QFETCH(QStringList, typed);
-        QFETCH(QString, button);
-        QFETCH(Expect, expected);
-        Driver d;
-        walk(d, roadTo(screen));
-        for (const QString& name : inputFields(screen)) d.type(screen, name, QStringLiteral("7"));
-        d.click(screen, clear);
-        typeAll(d, screen, typed);
-        for (const QString& entry : typed)  // the figure joins the blank
-            QCOMPARE(d.text(screen, fieldOf(entry)), u' ' + textOf(entry));
-        d.runtime.take();
-        d.click(screen, button);
-        expectEvents(d.runtime.take(), {expected}, clickOn(d.screen(screen), button));
-    }
+    void clearThenFormula() { checkClearThenFormulaRow(); }
 
     void text13FollowsTheRiBlockInFocus() {
         Driver d;
@@ -163,29 +136,13 @@ class LiquidityTest : public QObject {
     }
 
     void keyboardRightAfterOpening_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("focused");
-        QTest::newRow("Form13 PPCC button") << 13 << "Command4";
-        QTest::newRow("Form14 clear button") << 14 << "Command7";
+        keyboardColumns();
+        QTest::newRow("Form5 back button") << 5 << "Command1" << QList<Expect>{} << 2;
+        QTest::newRow("Form13 PPCC button, its field empty")
+            << 13 << "Command4" << QList<Expect>{Expect::typeMismatch()} << 13;
+        QTest::newRow("Form14 clear button") << 14 << "Command7" << QList<Expect>{} << 14;
     }
-    void keyboardRightAfterOpening() {
-        QFETCH(int, screen);
-        QFETCH(QString, focused);
-        Driver d;
-        walk(d, roadTo(screen));
-        QVERIFY(activated(d.screen(screen)));
-        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-        d.runtime.take();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        const auto events = d.runtime.take();
-        if (screen == 13) {  // PPCC with its field still empty
-            expectEvents(events, {Expect::typeMismatch()}, clickOn(d.screen(13), focused));
-        } else {  // Borrar writes a blank into the four empty fields
-            expectEvents(events, {}, clickOn(d.screen(14), focused));
-            for (const QString& name : inputFields(14))
-                QCOMPARE(d.text(14, name), QStringLiteral(" "));
-        }
-    }
+    void keyboardRightAfterOpening() { checkKeyboardRow(); }
 
     void figuresStayAlongTheChain() {
         Driver d;
@@ -224,7 +181,7 @@ class LiquidityTest : public QObject {
         // Every other screen was hidden, so the program ends.
         const auto events = d.runtime.take();
         QCOMPARE(events.size(), 1);
-        QCOMPARE(events[0].kind, RecordingRuntime::Event::Kind::End);
+        QCOMPARE(events[0].kind, harness::RecordingRuntime::Event::Kind::End);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watch.isNull());
 

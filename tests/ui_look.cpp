@@ -43,14 +43,13 @@ struct Reference {
 // The screen freshly built and shown as the program shows it, its window active. A faulty
 // description fails the row with the registry's report.
 struct OpenScreen {
-    RecordingRuntime runtime;
-    shell::ScreenRegistry registry{runtime, screens::screen};
+    harness::Program program;
     widgets::ScreenWindow* window;
     QRect asked;  // the client area where the program put it, before the window system moved it
-    explicit OpenScreen(int number) : window(registry.ensure(number)) {
-        QVERIFY2(window, qPrintable(describe(runtime.take())));
+    explicit OpenScreen(int number) : window(program.registry().ensure(number)) {
+        QVERIFY2(window, qPrintable(describe(program.runtime.take())));
         asked = window->geometry();
-        runtime.show(window);
+        program.runtime.show(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(activated(window));
     }

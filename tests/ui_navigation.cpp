@@ -60,7 +60,7 @@ class NavigationTest : public QObject {
             d.click(1, "Command1");
             const auto events = d.runtime.take();
             QCOMPARE(events.size(), 1);
-            QCOMPARE(events[0].kind, RecordingRuntime::Event::Kind::Message);
+            QCOMPARE(events[0].kind, harness::RecordingRuntime::Event::Kind::Message);
             QCOMPARE(events[0].text, shell::resolutionNotice());
             if (round == 0) {
                 QVERIFY(!indexExistedDuringNotice);
@@ -337,7 +337,7 @@ class NavigationTest : public QObject {
             QList<QAbstractButton*> buttons = d.screen(current)->findChildren<QAbstractButton*>();
             QAbstractButton* b = buttons[random.bounded(int(buttons.size()))];
             if (current == 1 && b->objectName() == QLatin1String("Command2")) continue;  // EXIT
-            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            harness::click(b);
             QCOMPARE(d.visibleCount(), 1);
         }
         QVERIFY(!d.runtime.ended);

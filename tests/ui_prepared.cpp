@@ -94,7 +94,7 @@ class PreparedTest : public QObject {
         }
         QCOMPARE(d.visibleScreen(), screen);
         widgets::ScreenWindow* window = d.screen(screen);
-        grabScreen(window);  // shown and exposed
+        harness::grabScreen(window);  // shown and exposed
         QVERIFY(activated(window));
         const QImage shown = window->grab().toImage();
         const QImage reference(

@@ -161,16 +161,16 @@ class ProfitabilityDebtTest : public QObject {
         expectEvents(s.runtime.take(), {Expect::typeMismatch()}, clickOn(s.window, button));
     }
 
-    void figureTypedAfterTheBlankStillReads() {
-        Driver d;
-        walk(d, roadTo(3));
-        d.click(3, QStringLiteral("Command4"));
-        typeAll(d, 3, {"Text2=250", "Text3=400"});
-        QCOMPARE(d.text(3, QStringLiteral("Text2")), QStringLiteral(" 250"));
-        d.runtime.take();
-        d.click(3, QStringLiteral("Command2"));
-        expectEvents(d.runtime.take(), {Expect::result("0.625")}, clickOn(d.screen(3), "Command2"));
+    void clearThenFormula_data() {
+        clearThenFormulaColumns();
+        clearThenFormulaRow("RE", 3, "Command4", "Command2", {"Text2=250", "Text3=400"},
+                            Expect::result("0.625"));
+        clearThenFormulaRow("MB", 4, "Command5", "Command2", {"Text2=800", "Text3=600"},
+                            Expect::result("25%"));
+        clearThenFormulaRow("DA", 12, "Command5", "Command4", {"Text10=50", "Text11=20"},
+                            Expect::result("2.5"));
     }
+    void clearThenFormula() { checkClearThenFormulaRow(); }
 
     void moAndMnOfferNothingToTypeOrPress() {
         Driver d;
@@ -190,7 +190,7 @@ class ProfitabilityDebtTest : public QObject {
         d.runtime.take();
         for (const char* name : {"Text4", "Text5", "Image4", "Label2", "Label6"}) {
             QWidget* w = d.control(4, QString::fromLatin1(name));
-            QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+            harness::click(w);
             QTest::keyClicks(w, QStringLiteral("99"));
             QTest::keyClick(w, Qt::Key_Return);
         }
@@ -200,30 +200,12 @@ class ProfitabilityDebtTest : public QObject {
     }
 
     void keyboardRightAfterOpening_data() {
-        QTest::addColumn<int>("screen");
-        QTest::addColumn<QString>("focused");
-        QTest::newRow("Form3 back button") << 3 << "Command1";
-        QTest::newRow("Form4 back button") << 4 << "Command1";
-        QTest::newRow("Form12 clear button") << 12 << "Command5";
+        keyboardColumns();
+        QTest::newRow("Form3 back button") << 3 << "Command1" << QList<Expect>{} << 2;
+        QTest::newRow("Form4 back button") << 4 << "Command1" << QList<Expect>{} << 2;
+        QTest::newRow("Form12 clear button") << 12 << "Command5" << QList<Expect>{} << 12;
     }
-    void keyboardRightAfterOpening() {
-        QFETCH(int, screen);
-        QFETCH(QString, focused);
-        Driver d;
-        walk(d, roadTo(screen));
-        QVERIFY(activated(d.screen(screen)));
-        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
-        d.runtime.take();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(d.runtime.take().isEmpty());
-        if (screen == 12) {  // Borrar: the screen stays, its empty fields now hold a blank
-            QCOMPARE(d.visibleScreen(), 12);
-            for (const QString& name : inputFields(12))
-                QCOMPARE(d.text(12, name), QStringLiteral(" "));
-        } else {
-            QCOMPARE(d.visibleScreen(), 2);
-        }
-    }
+    void keyboardRightAfterOpening() { checkKeyboardRow(); }
 
     void focusVisitsTheLowerFieldFirst_data() {
         QTest::addColumn<int>("screen");

@@ -117,7 +117,7 @@ class RandomWalkTest : public QObject {
                 const bool isEnd = std::holds_alternative<description::End>(action);
                 if (isEnd && random.bounded(20) != 0) continue;  // EXIT now and then only
                 d->runtime.take();
-                QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+                harness::click(b);
                 const auto events = d->runtime.take();
                 if (isEnd) {
                     QVERIFY(d->runtime.ended);
@@ -126,7 +126,7 @@ class RandomWalkTest : public QObject {
                 }
                 if (std::holds_alternative<engine::Formula>(action)) {
                     QCOMPARE(events.size(), 1);  // one result or one failure report
-                    QVERIFY(events[0].kind != RecordingRuntime::Event::Kind::End);
+                    QVERIFY(events[0].kind != harness::RecordingRuntime::Event::Kind::End);
                 } else if (const auto* clear = std::get_if<engine::ClearList>(&action)) {
                     QVERIFY(events.isEmpty());
                     for (const QString& f : clear->fields)

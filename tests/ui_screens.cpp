@@ -205,7 +205,7 @@ class ScreensTest : public QObject {
                 for (qsizetype i = 0; i < formula->inputs.size(); ++i)
                     screen.window->field(formula->inputs[i])->setText(i < empty ? "1" : "");
                 screen.click(formula->button);
-                const QVector<RecordingRuntime::Event> events = screen.runtime.take();
+                const auto events = screen.runtime.take();
                 const QString& blamed = formula->inputs[empty];
                 const QString where =
                     QStringLiteral("%1 with %2 empty").arg(formula->button, blamed);

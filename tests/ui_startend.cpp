@@ -21,7 +21,7 @@ QString dismissed(const QString& text) {
 QString emptyReceivablesDaysReport() {
     LoggedScreen form10(10);
     form10.click(u"Command3"_s);
-    const QVector<RecordingRuntime::Event> events = form10.runtime.take();
+    const auto events = form10.runtime.take();
     return events.isEmpty() ? QString() : events.first().text;
 }
 

@@ -63,7 +63,7 @@ struct FaultyCatalogue {
     }
 };
 
-using Event = RecordingRuntime::Event;
+using Event = harness::RecordingRuntime::Event;
 
 }  // namespace
 

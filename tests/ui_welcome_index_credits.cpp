@@ -290,7 +290,7 @@ class WelcomeIndexCreditsTest : public QObject {
         Driver d;
         widgets::ScreenWindow* welcome = d.screen(1);
         widgets::ImageView* view = collage(d);
-        grabScreen(welcome);
+        harness::grabScreen(welcome);
 
         const DropResult r = dragAndDrop(view, data.get());
         QVERIFY(r.entered);
@@ -307,7 +307,7 @@ class WelcomeIndexCreditsTest : public QObject {
         d.click(15, "Command1");
         QCOMPARE(d.screen(1), welcome);
         QCOMPARE(collage(d), view);
-        grabScreen(welcome);
+        harness::grabScreen(welcome);
         verifyStretchedQuarters(view);
     }
 
@@ -355,7 +355,7 @@ class WelcomeIndexCreditsTest : public QObject {
         const std::unique_ptr<QMimeData> data(make(dir));
         Driver d;
         widgets::ImageView* view = collage(d);
-        grabScreen(d.screen(1));
+        harness::grabScreen(d.screen(1));
         const qint64 before = view->picture().cacheKey();
 
         const DropResult r = dragAndDrop(view, data.get());

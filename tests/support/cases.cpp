@@ -156,38 +156,87 @@ void checkClearOrder(int screen, const QString& button, const QStringList& order
     QVERIFY(s.runtime.take().isEmpty());
 }
 
-QString LoggingRuntime::text(const QLineEdit* field) const {
-    log << QStringLiteral("read ") + field->objectName();
-    return RecordingRuntime::text(field);
+void clearThenFormulaColumns() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<Expect>("expected");
 }
 
-void LoggingRuntime::setText(QLineEdit* field, const QString& text) {
-    log << QStringLiteral("write ") + field->objectName();
-    RecordingRuntime::setText(field, text);
+void clearThenFormulaRow(const char* name, int screen, const char* clear, const char* button,
+                         const QStringList& typed, const Expect& expected) {
+    QTest::newRow(name) << screen << QString::fromLatin1(clear) << QString::fromLatin1(button)
+                        << typed << expected;
 }
 
-QStringList LoggingRuntime::reads() const {
-    const QString prefix = QStringLiteral("read ");
-    QStringList names;
-    for (const QString& entry : log)
-        if (entry.startsWith(prefix)) names << entry.mid(prefix.size());
-    return names;
+void checkClearThenFormulaRow() {
+    QFETCH(int, screen);
+    QFETCH(QString, clear);
+    QFETCH(QString, button);
+    QFETCH(QStringList, typed);
+    QFETCH(Expect, expected);
+    Driver d;
+    open(d, screen);
+    if (QTest::currentTestFailed()) return;
+    QWidget* window = d.screen(screen);
+    const QList<QLineEdit*> fields = fieldsOf(window);
+    QVERIFY(!fields.isEmpty());
+    const QStringList before = explanations(window);
+    QVERIFY(!before.isEmpty() || screen == 14);  // of the calculators, Form14 alone has none
+    // Some fields typed, some left empty: afterwards each holds one blank.
+    for (qsizetype i = 0; i < fields.size(); i += 2) d.type(screen, fields[i]->objectName(), "9");
+    d.click(screen, clear);
+    for (QLineEdit* f : fields) QCOMPARE(f->text(), QStringLiteral(" "));
+    QCOMPARE(explanations(window), before);
+    expectEvents(d.runtime.take(), {}, clickOn(window, clear));
+
+    d.click(screen, button);
+    expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(window, button));
+
+    typeAll(d, screen, typed);
+    for (const QString& entry : typed)  // the figure joins the blank
+        QCOMPARE(d.text(screen, fieldOf(entry)), u' ' + textOf(entry));
+    d.click(screen, button);
+    expectEvents(d.runtime.take(), {expected}, clickOn(window, button));
 }
 
-LoggedScreen::LoggedScreen(int number)
-    : registry(runtime, screens::screen), window(registry.ensure(number)) {
+void keyboardColumns() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QList<Expect>>("expected");
+    QTest::addColumn<int>("shown");
+}
+
+void checkKeyboardRow() {
+    QFETCH(int, screen);
+    QFETCH(QString, focused);
+    QFETCH(QList<Expect>, expected);
+    QFETCH(int, shown);
+    Driver d;
+    walk(d, roadTo(screen));
+    QVERIFY(activated(d.screen(screen)));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    d.runtime.take();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    expectEvents(d.runtime.take(), expected, clickOn(d.screen(screen), focused));
+    QCOMPARE(d.visibleScreen(), shown);
+    for (const description::Action& a : screens::screen(screen).actions) {
+        const auto* clear = std::get_if<engine::ClearList>(&a);
+        if (!clear || clear->button != focused) continue;
+        for (const QString& name : inputFields(screen))  // the empty fields now hold a blank
+            QCOMPARE(d.text(screen, name), QStringLiteral(" "));
+    }
+}
+
+LoggedScreen::LoggedScreen(int number) : window(open(number)) {
     if (!window)
         qFatal("Form%d cannot be opened: %s", number, qPrintable(describe(runtime.take())));
-    runtime.show(window);
+    runtime.logFields = true;
 }
 
 void LoggedScreen::type(const QString& name, const QString& text) {
     QTest::keyClicks(window->field(name), text);
-}
-
-void LoggedScreen::click(const QString& name) {
-    QWidget* b = window->control(name);
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
 }
 
 QStringList inputFields(int screen) {

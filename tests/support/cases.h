@@ -7,10 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include "shell/registry.h"
 #include "support/driver.h"
 #include "support/expect.h"
-#include "support/recordingruntime.h"
 
 class QLineEdit;
 class QWidget;
@@ -69,28 +67,36 @@ QString clickOn(const QWidget* window, const QString& button);
 void checkClearOrder(int screen, const QString& button, const QStringList& order,
                      const QString& typed);
 
-// A runtime that also logs each read ("read Text2") and write ("write Text2") of an input field.
-class LoggingRuntime : public RecordingRuntime {
-  public:
-    mutable QStringList log;
-    QString text(const QLineEdit* field) const override;
-    void setText(QLineEdit* field, const QString& text) override;
-    // The names of the fields read, in order, the writes left out.
-    QStringList reads() const;
-};
+// Declares a clear-then-formula table's columns: screen, clear button, formula button, the
+// entries typed after the clear, and the expected event.
+void clearThenFormulaColumns();
+// Adds one row to a table declared by clearThenFormulaColumns().
+void clearThenFormulaRow(const char* name, int screen, const char* clear, const char* button,
+                         const QStringList& typed, const Expect& expected);
+// The current row of a table declared by clearThenFormulaColumns(): over a screen with every other
+// input field holding a figure, the clear button leaves one blank in every field, keeps the
+// explanation boxes and shows nothing; the formula then reports a type mismatch, a blank being no
+// number; each entry typed after the blank joins it, and the formula ends in the expected event.
+void checkClearThenFormulaRow();
 
-// One screen opened straight from its description over the logging runtime; a faulty description
-// stops the suite with the registry's report.
-struct LoggedScreen {
-    LoggingRuntime runtime;
-    shell::ScreenRegistry registry;
+// Declares a keyboard-after-opening table's columns: screen, the control focused on opening, the
+// events Space on it gives, and the screen shown then.
+void keyboardColumns();
+// The current row of a table declared by keyboardColumns(): the screen reached by clicks and made
+// active has the control focused; Space on it gives exactly the events and leaves the screen
+// shown, and when the control is the screen's clear button, every input field holds one blank.
+void checkKeyboardRow();
+
+// One screen opened straight from its description, its field reads and writes logged; a faulty
+// description stops the suite with the registry's report.
+struct LoggedScreen : harness::Program {
     widgets::ScreenWindow* window;
 
     explicit LoggedScreen(int number);
     // Types the keys into a field without clicking it first.
     void type(const QString& name, const QString& text);
-    // Clicks a control with the mouse, in the middle of its face.
-    void click(const QString& name);
+    // Clicks a control in the middle of its face.
+    void click(const QString& name) { harness::click(window->control(name)); }
 };
 
 // The names of the input fields of screens 3, 4, 5, 12, 13 and 14, in the order of their numbers.

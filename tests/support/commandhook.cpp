@@ -9,22 +9,21 @@
 //   grab PATH                 saves the one visible window's picture as an uncompressed PNG
 //   drop SCREEN IMAGE PATH    drags a local file onto an image and drops it: dropped or refused
 // Standard input closed ends the copy with code 3, so that it never outlives its test.
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSocketNotifier>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
+
+#include "harness/linecommands.h"
+#include "harness/paintwatch.h"
+#include "harness/program.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,42 +31,24 @@ namespace {
 
 class CommandHook : public QObject {
   public:
-    using QObject::QObject;
+    explicit CommandHook(QObject* parent) : QObject(parent) {
+        m_paint.whenPainted([this] { firstPaintDone(); });
+    }
 
     // Reads standard input once the event loop runs.
     void listen() {
-        auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
-        connect(input, &QSocketNotifier::activated, this, &CommandHook::readInput);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow()) {
-            m_painted = true;
-            // Queued: it runs once this paint and its controls' paints are done.
-            QMetaObject::invokeMethod(this, &CommandHook::firstPaintDone, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-  private:
-    void readInput() {
-        char buffer[4096];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) return;
-        if (got <= 0) std::_Exit(3);
-        m_input.append(buffer, got);
-        for (qsizetype end; (end = m_input.indexOf('\n')) >= 0;) {
-            const QString line = QString::fromUtf8(m_input.left(end)).trimmed();
-            m_input.remove(0, end + 1);
+        const auto command = [this](const QByteArray& line) {
             // Each command runs from the event loop, so that a command given while a modal box
             // waits (dismiss) runs inside that box's loop.
             QMetaObject::invokeMethod(
-                this, [this, line] { run(line); }, Qt::QueuedConnection);
-        }
+                this, [this, text = QString::fromUtf8(line).trimmed()] { run(text); },
+                Qt::QueuedConnection);
+        };
+        new harness::LineCommands(
+            command, [] { std::_Exit(3); }, this);
     }
 
+  private:
     void firstPaintDone() {
         m_firstPaintDone = true;
         for (; m_waiting > 0; --m_waiting) answer(windows());
@@ -139,13 +120,13 @@ class CommandHook : public QObject {
         if (!button) return;
         // Answered first: the click may open a modal box and return only once it is dismissed.
         answer(u"clicked"_s);
-        QTest::mouseClick(button, Qt::LeftButton);
+        harness::click(button);
     }
 
     void type(const QString& screen, const QString& name, const QString& text) {
         auto* field = find<QLineEdit>(screen, name);
         if (!field) return;
-        QTest::mouseClick(field, Qt::LeftButton);
+        harness::click(field);
         QTest::keyClicks(field, text);
         answer(u"typed"_s);
     }
@@ -155,7 +136,7 @@ class CommandHook : public QObject {
         QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr;
         if (!ok) return answer(u"error: no message box"_s);
         const QString text = box->text().replace(u'\n', u"\\n"_s);
-        QTest::mouseClick(ok, Qt::LeftButton);
+        harness::click(ok);
         answer(u"dismissed "_s + text);
     }
 
@@ -189,13 +170,9 @@ class CommandHook : public QObject {
         answer(saved ? u"saved"_s : u"error: not saved"_s);
     }
 
-    static void answer(const QString& text) {
-        std::fputs(text.toUtf8().append('\n').constData(), stdout);
-        std::fflush(stdout);
-    }
+    static void answer(const QString& text) { harness::LineCommands::answer(text.toUtf8()); }
 
-    QByteArray m_input;
-    bool m_painted = false;
+    harness::PaintWatch m_paint;  // the first window's paint
     bool m_firstPaintDone = false;
     int m_waiting = 0;
 };
@@ -203,7 +180,6 @@ class CommandHook : public QObject {
 void installHook() {
     QCoreApplication* app = QCoreApplication::instance();
     auto* hook = new CommandHook(app);
-    app->installEventFilter(hook);
     QMetaObject::invokeMethod(hook, &CommandHook::listen, Qt::QueuedConnection);
 }
 

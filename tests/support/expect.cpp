@@ -19,8 +19,8 @@ Expect Expect::failure(engine::FailureKind kind) {
     return e;
 }
 
-bool Expect::matches(const RecordingRuntime::Event& event) const {
-    using Kind = RecordingRuntime::Event::Kind;
+bool Expect::matches(const harness::RecordingRuntime::Event& event) const {
+    using Kind = harness::RecordingRuntime::Event::Kind;
     switch (m_what) {
         case What::Nothing:
             return false;
@@ -39,13 +39,13 @@ QString Expect::describe() const {
         case What::Result:
             return QStringLiteral("message \"%1\"").arg(m_prompt);
         case What::Failure:
-            return failureName(m_failure);
+            return harness::failureName(m_failure);
     }
     return {};
 }
 
-void expectEvents(const QList<RecordingRuntime::Event>& events, const QList<Expect>& expected,
-                  const QString& where) {
+void expectEvents(const QList<harness::RecordingRuntime::Event>& events,
+                  const QList<Expect>& expected, const QString& where) {
     bool same = events.size() == expected.size();
     for (qsizetype i = 0; same && i < events.size(); ++i) same = expected[i].matches(events[i]);
     if (same) return;

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "engine/failure.h"
-#include "support/recordingruntime.h"
+#include "harness/recordingruntime.h"
 
 // What a click is expected to end in: one Result message with its prompt, or one failure report
 // of a named kind. Each names itself, and matches only an entry of its own kind.
@@ -24,7 +24,7 @@ class Expect {
     // Expects nothing and matches no entry; only for the test tables' column type.
     Expect() = default;
 
-    bool matches(const RecordingRuntime::Event& event) const;
+    bool matches(const harness::RecordingRuntime::Event& event) const;
     // The prompt the user is shown, in the user's notation; empty for a failure.
     QString prompt() const { return m_prompt; }
     // `message "0,625"`, `division by zero`.
@@ -40,5 +40,5 @@ Q_DECLARE_METATYPE(Expect)
 
 // Checks that the entries are exactly the expected ones, in order; a failed check says where
 // (the screen, the button and the fields typed), what was expected and what came.
-void expectEvents(const QList<RecordingRuntime::Event>& events, const QList<Expect>& expected,
-                  const QString& where);
+void expectEvents(const QList<harness::RecordingRuntime::Event>& events,
+                  const QList<Expect>& expected, const QString& where);

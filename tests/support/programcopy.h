@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
-// The program start as the executable has it, run as a child process (on the offscreen platform
-// unless told otherwise) and driven one command a line through the hook linked into the tests' copy
-// of it.
+#include "harness/childprocess.h"
+
 // How a copy starts when not as built and beside the test.
 struct CopyStart {
     QString program;           // the executable; empty: the tests' copy as built
@@ -17,23 +15,16 @@ struct CopyStart {
     QString errorLog;          // where its error output goes; empty: into the test's
 };
 
-class ProgramCopy {
+// The program start as the executable has it, run as a child process (on the offscreen platform
+// unless told otherwise) and driven one command a line through the hook linked into the tests'
+// copy of it.
+class ProgramCopy : public harness::ChildProcess {
   public:
     explicit ProgramCopy(const QStringList& arguments = {}, const CopyStart& start = {});
-    // A copy still running is told to go (its input closes), then killed if it stays.
-    ~ProgramCopy();
 
-    // Sends one command and returns its one-line answer; when none comes in time, a text that
-    // says why ("(no answer ...)", "(the program ended ...)").
-    QString ask(const QString& command, int timeoutMs = 10000);
-    // Whether the process ended within the time.
-    bool waitForEnd(int timeoutMs);
-    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
-    QProcess::ExitStatus exitStatus() const { return m_process.exitStatus(); }
-    int exitCode() const { return m_process.exitCode(); }
-    qint64 processId() const { return m_process.processId(); }
-
-  private:
-    QString ended() const;
-    QProcess m_process;
+    // Sends one command and returns its one-line answer; when none comes in time, a text in
+    // brackets that says why ("(no answer ...)", "(the process ended ...)").
+    QString ask(const QString& command, int timeoutMs = 10000) {
+        return QString::fromUtf8(ChildProcess::ask(command.toUtf8(), timeoutMs));
+    }
 };

@@ -1,18 +1,14 @@
 #include "support/screenchild.h"
 
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QTest>
 #include <QThread>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "screens/catalogue.h"
 #include "widgets/fonts.h"
 
 namespace {
@@ -24,8 +20,8 @@ QByteArray windowId(QWidget* w) {
 }  // namespace
 
 ScreenChild::ScreenChild()
-    : m_registry(m_runtime, screens::screen), m_input(STDIN_FILENO, QSocketNotifier::Read) {
-    connect(&m_input, &QSocketNotifier::activated, this, &ScreenChild::readCommands);
+    : m_commands([this](const QByteArray& line) { m_commands.answer(answer(line.split(' '))); },
+                 [] { QCoreApplication::exit(1); }) {  // the test has gone
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) return;
     xcb_connection_t* c = x11->connection();
@@ -99,29 +95,15 @@ int ScreenChild::run(int argc, char** argv) {
     return QApplication::exec();
 }
 
-void ScreenChild::readCommands() {
-    char buffer[4096];
-    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n <= 0) {  // the test has gone
-        QCoreApplication::exit(1);
-        return;
-    }
-    m_pending.append(buffer, n);
-    qsizetype end;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
-        const QByteArray line = m_pending.left(end).trimmed();
-        m_pending.remove(0, end + 1);
-        const QByteArray reply = answer(line.split(' '));
-        std::fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    }
+quint32 ScreenChild::windowIn(const QByteArray& answer) {
+    const QList<QByteArray> words = answer.split(' ');
+    return words.size() >= 2 ? words.last().toUInt() : 0;
 }
 
 QByteArray ScreenChild::visible() const {
-    for (int n : m_registry.existing())
-        if (m_registry.instance(n)->isVisible())
-            return QByteArray::number(n) + ' ' + windowId(m_registry.instance(n));
+    for (int n : m_program.registry().existing())
+        if (m_program.screen(n)->isVisible())
+            return QByteArray::number(n) + ' ' + windowId(m_program.screen(n));
     return "0 0";
 }
 
@@ -129,32 +111,30 @@ QByteArray ScreenChild::answer(const QList<QByteArray>& words) {
     const QByteArray& command = words.value(0);
     const int screen = words.value(1).toInt();
     if (command == "start") {
-        m_registry.start();
-        return "window " + windowId(m_registry.instance(1));
+        m_program.start();
+        return "window " + windowId(m_program.screen(1));
     }
     if (command == "show" && screen >= 1 && screen <= description::kScreenCount) {
-        widgets::ScreenWindow* w = m_registry.ensure(screen);
-        m_runtime.show(w);
-        return "window " + windowId(w);
+        return "window " + windowId(m_program.open(screen));
     }
-    if (command == "click" && m_registry.instance(screen)) {
+    if (command == "click" && m_program.screen(screen)) {
         auto* b = qobject_cast<QAbstractButton*>(
-            m_registry.instance(screen)->control(QString::fromLatin1(words.value(2))));
+            m_program.screen(screen)->control(QString::fromLatin1(words.value(2))));
         if (!b) return "error no such button";
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+        harness::click(b);
         return "visible " + visible();
     }
     if (command == "sync") return sync() ? "synced" : "error the X server did not answer";
-    if (command == "mapped" && m_registry.instance(screen)) {
-        const auto at = m_mappedAt.constFind(quint32(m_registry.instance(screen)->winId()));
+    if (command == "mapped" && m_program.screen(screen)) {
+        const auto at = m_mappedAt.constFind(quint32(m_program.screen(screen)->winId()));
         return at == m_mappedAt.cend()
                    ? QByteArray("mapped none")
                    : "mapped " + QByteArray::number(at->x()) + ',' + QByteArray::number(at->y());
     }
     if (command == "state") {
         QByteArrayList existing;
-        for (int n : m_registry.existing()) existing.append(QByteArray::number(n));
-        return "state ended=" + QByteArray(m_runtime.ended ? "1" : "0") +
+        for (int n : m_program.registry().existing()) existing.append(QByteArray::number(n));
+        return "state ended=" + QByteArray(m_program.runtime.ended ? "1" : "0") +
                " existing=" + existing.join(',') + " visible=" + visible().split(' ').first();
     }
     if (command == "quit") {

@@ -5,10 +5,9 @@
 #include <QHash>
 #include <QObject>
 #include <QPoint>
-#include <QSocketNotifier>
 
-#include "shell/registry.h"
-#include "support/recordingruntime.h"
+#include "harness/linecommands.h"
+#include "harness/program.h"
 
 // The program's screens in a process of their own, on the real window system, driven one
 // command a line on standard input and answering one line each on standard output:
@@ -27,18 +26,17 @@ class ScreenChild : public QObject, public QAbstractNativeEventFilter {
 
     // Runs a child: the program's screens on the platform its environment names.
     static int run(int argc, char** argv);
+    // The window id in an answer "window ID", or 0.
+    static quint32 windowIn(const QByteArray& answer);
 
   private:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
     bool sync();
-    void readCommands();
     QByteArray answer(const QList<QByteArray>& words);
     QByteArray visible() const;
 
-    RecordingRuntime m_runtime;
-    shell::ScreenRegistry m_registry;
-    QSocketNotifier m_input;
-    QByteArray m_pending;
+    harness::Program m_program;
+    harness::LineCommands m_commands;
     quint32 m_marker = 0;  // an unmapped window of ours whose property changes mark the queue
     quint32 m_markerAtom = 0;
     quint32 m_marks = 0;

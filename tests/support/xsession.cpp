@@ -1,13 +1,13 @@
 #include "support/xsession.h"
 
 #include <signal.h>
-#include <sys/prctl.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QThread>
 
+#include "harness/childprocess.h"
 #include "support/xdisplay.h"
 
 namespace {
@@ -36,7 +36,7 @@ std::unique_ptr<QProcess> makeProcess(const QString& program, const QStringList&
     auto p = std::make_unique<QProcess>();
     p->setProgram(program);
     p->setArguments(arguments);
-    p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    harness::dieWithParent(*p, SIGTERM);
     return p;
 }
 

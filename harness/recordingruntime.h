@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QVector>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
 #include "runtime/runtime.h"
 
-// A runtime whose message boxes and ending are recorded instead of blocking or quitting.
+namespace harness {
+
+// A runtime whose message boxes and ending are recorded instead of blocking or quitting, and
+// that logs, when asked, each read and write of an input field.
 class RecordingRuntime : public runtime::Runtime {
   public:
     // One recorded entry. It is made only by the three factories, so that each says what it
@@ -36,16 +40,25 @@ class RecordingRuntime : public runtime::Runtime {
     void end() override;
     void messageBox(const QString& prompt) override;
     void failureReport(const engine::Failure& failure, const QString& report) override;
+    QString text(const QLineEdit* field) const override;
+    void setText(QLineEdit* field, const QString& text) override;
 
-    QVector<Event> events;
+    QList<Event> events;
     bool ended = false;
     // Runs while a message box would be up (a test can look at the screens then).
     std::function<void()> whileBoxIsUp;
+    // While true, each read ("read Text2") and write ("write Text2") of a field goes into `log`.
+    bool logFields = false;
+    mutable QStringList log;
 
-    QVector<Event> take();
+    QList<Event> take();
+    // The names of the fields read, in order, the writes left out.
+    QStringList reads() const;
 };
 
 // The name of a failure kind, for the messages of failed checks.
 QString failureName(engine::FailureKind kind);
 // Several entries written out, in order.
-QString describe(const QVector<RecordingRuntime::Event>& events);
+QString describe(const QList<RecordingRuntime::Event>& events);
+
+}  // namespace harness

@@ -1,6 +1,8 @@
-#include "support/recordingruntime.h"
+#include "harness/recordingruntime.h"
 
-#include <QStringList>
+#include <QLineEdit>
+
+namespace harness {
 
 RecordingRuntime::Event::Event(Kind kind, QString text, std::optional<engine::FailureKind> failure,
                                QString field)
@@ -43,7 +45,7 @@ QString failureName(engine::FailureKind kind) {
     return {};
 }
 
-QString describe(const QVector<RecordingRuntime::Event>& events) {
+QString describe(const QList<RecordingRuntime::Event>& events) {
     if (events.isEmpty()) return QStringLiteral("nothing");
     QStringList parts;
     for (const auto& e : events) parts << e.describe();
@@ -65,8 +67,28 @@ void RecordingRuntime::failureReport(const engine::Failure& failure, const QStri
     if (whileBoxIsUp) whileBoxIsUp();
 }
 
-QVector<RecordingRuntime::Event> RecordingRuntime::take() {
-    QVector<Event> taken;
+QString RecordingRuntime::text(const QLineEdit* field) const {
+    if (logFields) log << QStringLiteral("read ") + field->objectName();
+    return Runtime::text(field);
+}
+
+void RecordingRuntime::setText(QLineEdit* field, const QString& text) {
+    if (logFields) log << QStringLiteral("write ") + field->objectName();
+    Runtime::setText(field, text);
+}
+
+QList<RecordingRuntime::Event> RecordingRuntime::take() {
+    QList<Event> taken;
     taken.swap(events);
     return taken;
 }
+
+QStringList RecordingRuntime::reads() const {
+    const QString prefix = QStringLiteral("read ");
+    QStringList names;
+    for (const QString& entry : log)
+        if (entry.startsWith(prefix)) names << entry.mid(prefix.size());
+    return names;
+}
+
+}  // namespace harness
