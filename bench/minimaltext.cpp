@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QWidget>
 
+using namespace Qt::Literals::StringLiterals;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(704, 603);
-    QLabel line(QStringLiteral("Análisis financiero por razones"), &window);
+    QLabel line(u"Análisis financiero por razones"_s, &window);
     line.move(24, 24);
     window.show();
     return QApplication::exec();

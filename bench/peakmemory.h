@@ -6,7 +6,8 @@
 
 // The process's peak resident memory in KiB, from /proc (VmHWM), or -1 where it cannot be read.
 inline long peakResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
+    using namespace Qt::Literals::StringLiterals;
+    QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();

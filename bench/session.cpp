@@ -9,10 +9,12 @@
 
 #include "bench/callgrind.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace bench {
 
 QString Session::windowName(int screen) {
-    return QStringLiteral("Form%1").arg(screen);
+    return u"Form%1"_s.arg(screen);
 }
 
 double Session::clickAndWait(const Link& link, bool counted) {

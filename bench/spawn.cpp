@@ -17,6 +17,8 @@
 
 #include "bench/common.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 extern char** environ;
 
 namespace bench {
@@ -36,8 +38,7 @@ ChildRun runChild(const QString& program, const QStringList& arguments) {
     static std::atomic<int> children{0};
     const QByteArray errPath =
         QDir::temp()
-            .filePath(
-                QStringLiteral("quelbrin-bench-%1-%2.err").arg(getpid()).arg(children.fetch_add(1)))
+            .filePath(u"quelbrin-bench-%1-%2.err"_s.arg(getpid()).arg(children.fetch_add(1)))
             .toLocal8Bit();
     const Clock::time_point start = Clock::now();
     // vfork, as posix_spawn does: a copy of the benchmark's memory would enter the start-up figure.
@@ -65,7 +66,7 @@ ChildRun runChild(const QString& program, const QStringList& arguments) {
     close(out[1]);
     if (!spawned) {
         close(out[0]);
-        run.errors = QStringLiteral("cannot start %1").arg(program);
+        run.errors = u"cannot start %1"_s.arg(program);
         return run;
     }
 

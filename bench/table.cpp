@@ -24,7 +24,7 @@ QString number(double v) {
 }
 
 QString spread(const Summary& s) {
-    if (s.count < 2) return QStringLiteral("–");
+    if (s.count < 2) return u"–"_s;
     return number(s.low) + u'–' + number(s.high);
 }
 
@@ -45,7 +45,7 @@ double limitOf(const Row& row, const Summary& minimal) {
 QString goalText(const Row& row) {
     switch (row.goal.kind) {
         case Goal::None:
-            return QStringLiteral("–");
+            return u"–"_s;
         case Goal::AtMost:
             return u"≤ "_s + number(row.goal.value) + u' ' + row.unit;
         case Goal::AtMostTimesMinimal:
@@ -74,7 +74,7 @@ bool meetsGoal(const Row& row) {
 }
 
 static QString instructions(double mInstr) {
-    return mInstr < 0 ? QStringLiteral("–") : QString::asprintf("%.1f M", mInstr);
+    return mInstr < 0 ? u"–"_s : QString::asprintf("%.1f M", mInstr);
 }
 
 void printTable(const std::vector<Row>& rows) {
@@ -87,19 +87,18 @@ void printTable(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         const Summary q = summarize(row.quelbrin);
         const Summary m = summarize(row.minimal);
-        QString result = QStringLiteral("–");
+        QString result = u"–"_s;
         if (row.goal.kind != Goal::None) {
             ++goals;
             const double limit = limitOf(row, m);
             if (q.median <= limit) {
                 ++met;
-                result = QStringLiteral("met");
+                result = u"met"_s;
             } else {
                 result = u"MISSED by "_s + number(q.median - limit) + u' ' + row.unit;
             }
         }
-        const QString ratio =
-            m.median > 0 ? number(q.median / m.median) + u'×' : QStringLiteral("–");
+        const QString ratio = m.median > 0 ? number(q.median / m.median) + u'×' : u"–"_s;
         const QString extra = counted ? u" "_s + instructions(row.mInstr) + u" | "_s +
                                             instructions(row.minimalMInstr) + u" |"_s
                                       : QString();

@@ -4,31 +4,33 @@
 
 #include "harness/program.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace bench {
 
 Yardstick::Yardstick() {
     const QSize size = welcomeClientSize();
-    m_first.setObjectName(QStringLiteral("MinimalFirst"));
+    m_first.setObjectName(u"MinimalFirst"_s);
     m_first.resize(size);
-    m_go = new QPushButton(QStringLiteral("Go"), &m_first);
+    m_go = new QPushButton(u"Go"_s, &m_first);
     m_go->setGeometry(24, 512, 113, 41);
     QObject::connect(m_go, &QPushButton::clicked, &m_first, [this, size] {
         if (!m_second) {
             m_second = std::make_unique<QWidget>();
-            m_second->setObjectName(QStringLiteral("MinimalSecond"));
+            m_second->setObjectName(u"MinimalSecond"_s);
             m_second->resize(size);
         }
         m_second->show();
         m_first.hide();
     });
 
-    m_calculator.setObjectName(QStringLiteral("MinimalCalculator"));
+    m_calculator.setObjectName(u"MinimalCalculator"_s);
     m_calculator.resize(size);
-    m_x = new QLineEdit(QStringLiteral("1500"), &m_calculator);
+    m_x = new QLineEdit(u"1500"_s, &m_calculator);
     m_x->setGeometry(24, 24, 97, 25);
-    m_y = new QLineEdit(QStringLiteral("1265"), &m_calculator);
+    m_y = new QLineEdit(u"1265"_s, &m_calculator);
     m_y->setGeometry(24, 64, 97, 25);
-    m_divide = new QPushButton(QStringLiteral("x / y"), &m_calculator);
+    m_divide = new QPushButton(u"x / y"_s, &m_calculator);
     m_divide->setGeometry(24, 104, 97, 41);
     QObject::connect(m_divide, &QPushButton::clicked, &m_calculator, [this] {
         const QLocale locale;
@@ -47,7 +49,7 @@ Yardstick::Yardstick() {
 Yardstick::~Yardstick() = default;
 
 double Yardstick::visit() {
-    m_watch.watch(QStringLiteral("MinimalSecond"));
+    m_watch.watch(u"MinimalSecond"_s);
     const Clock::time_point start = Clock::now();
     harness::click(m_go);
     waitForPaint(m_watch);

@@ -5,6 +5,8 @@
 
 #include <QDeadlineTimer>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace harness {
 
 void dieWithParent(QProcess& process, int signal) {
@@ -24,7 +26,7 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
     dieWithParent(m_process, SIGTERM);
     m_process.start();
     if (!m_process.waitForStarted(30000))
-        m_error = QStringLiteral("%1 did not start: %2").arg(program, m_process.errorString());
+        m_error = u"%1 did not start: %2"_s.arg(program, m_process.errorString());
 }
 
 ChildProcess::~ChildProcess() {
@@ -39,7 +41,7 @@ ChildProcess::~ChildProcess() {
 }
 
 QString ChildProcess::ended() const {
-    return QStringLiteral("the process ended, %1, exit code %2")
+    return u"the process ended, %1, exit code %2"_s
         .arg(m_process.exitStatus() == QProcess::NormalExit ? u"normal exit" : u"crashed")
         .arg(m_process.exitCode());
 }
@@ -58,8 +60,7 @@ QByteArray ChildProcess::ask(const QByteArray& command, int timeoutMs) {
     while (!m_read.contains('\n')) {
         if (!isRunning() && m_process.bytesAvailable() == 0) return failed(ended());
         if (deadline.hasExpired())
-            return failed(QStringLiteral("no answer to \"%1\" within %2 ms")
-                              .arg(QString::fromUtf8(command))
+            return failed(u"no answer to \"%1\" within %2 ms"_s.arg(QString::fromUtf8(command))
                               .arg(timeoutMs));
         m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
         m_read += m_process.readAllStandardOutput();

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace harness {
 
 RecordingRuntime::Event::Event(Kind kind, QString text, std::optional<engine::FailureKind> failure,
@@ -24,11 +26,11 @@ RecordingRuntime::Event RecordingRuntime::Event::end() {
 QString RecordingRuntime::Event::describe() const {
     switch (kind) {
         case Kind::Message:
-            return QStringLiteral("message \"%1\"").arg(text);
+            return u"message \"%1\""_s.arg(text);
         case Kind::Failure:
-            return failure ? failureName(*failure) : QStringLiteral("failure of no kind");
+            return failure ? failureName(*failure) : u"failure of no kind"_s;
         case Kind::End:
-            return QStringLiteral("end");
+            return u"end"_s;
     }
     return {};
 }
@@ -36,20 +38,20 @@ QString RecordingRuntime::Event::describe() const {
 QString failureName(engine::FailureKind kind) {
     switch (kind) {
         case engine::FailureKind::TypeMismatch:
-            return QStringLiteral("type mismatch");
+            return u"type mismatch"_s;
         case engine::FailureKind::DivisionByZero:
-            return QStringLiteral("division by zero");
+            return u"division by zero"_s;
         case engine::FailureKind::Overflow:
-            return QStringLiteral("overflow");
+            return u"overflow"_s;
     }
     return {};
 }
 
 QString describe(const QList<RecordingRuntime::Event>& events) {
-    if (events.isEmpty()) return QStringLiteral("nothing");
+    if (events.isEmpty()) return u"nothing"_s;
     QStringList parts;
     for (const auto& e : events) parts << e.describe();
-    return parts.join(QStringLiteral(", "));
+    return parts.join(u", "_s);
 }
 
 void RecordingRuntime::end() {
@@ -68,12 +70,12 @@ void RecordingRuntime::failureReport(const engine::Failure& failure, const QStri
 }
 
 QString RecordingRuntime::text(const QLineEdit* field) const {
-    if (logFields) log << QStringLiteral("read ") + field->objectName();
+    if (logFields) log << u"read "_s + field->objectName();
     return Runtime::text(field);
 }
 
 void RecordingRuntime::setText(QLineEdit* field, const QString& text) {
-    if (logFields) log << QStringLiteral("write ") + field->objectName();
+    if (logFields) log << u"write "_s + field->objectName();
     Runtime::setText(field, text);
 }
 
@@ -84,7 +86,7 @@ QList<RecordingRuntime::Event> RecordingRuntime::take() {
 }
 
 QStringList RecordingRuntime::reads() const {
-    const QString prefix = QStringLiteral("read ");
+    const QString prefix = u"read "_s;
     QStringList names;
     for (const QString& entry : log)
         if (entry.startsWith(prefix)) names << entry.mid(prefix.size());

@@ -23,6 +23,8 @@
 #include "widgets/fonts.h"
 #include "widgets/screenwindow.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // How long a key is held: several seconds of the X server's repeats.
@@ -118,7 +120,7 @@ class Load {
         for (int i = 0; i < QThread::idealThreadCount(); ++i) {
             auto p = std::make_unique<QProcess>();
             harness::dieWithParent(*p, SIGKILL);
-            p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--spin")});
+            p->start(QCoreApplication::applicationFilePath(), {u"--spin"_s});
             if (p->waitForStarted(10000)) m_spinners.push_back(std::move(p));
         }
     }
@@ -166,7 +168,7 @@ class DesktopKeysTest : public QObject {
     void initTestCase() {
         QString why;
         if (!m_session.start(&why))
-            QFAIL(qPrintable(QStringLiteral("No X session for the desktop tests: ") + why));
+            QFAIL(qPrintable(u"No X session for the desktop tests: "_s + why));
         m_x = std::make_unique<XDisplay>(m_session.display());
         QVERIFY2(m_x->isConnected(), "cannot connect to the test's own X display");
     }
@@ -212,8 +214,8 @@ class DesktopKeysTest : public QObject {
 
         Load load;
         QVERIFY2(load.size() == QThread::idealThreadCount(), "the busy loops did not start");
-        harness::ChildProcess child(QCoreApplication::applicationFilePath(),
-                                    {QStringLiteral("--keys")}, m_session.environment());
+        harness::ChildProcess child(QCoreApplication::applicationFilePath(), {u"--keys"_s},
+                                    m_session.environment());
         const QByteArray number = QByteArray::number(screen);
         QCOMPARE(child.ask("show " + number), QByteArray("shown"));
         if (screen == 3) {  // RE = Text2 / Text3

@@ -19,6 +19,8 @@
 #include "support/xdisplay.h"
 #include "support/xsession.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The screens that keep the close box, and those the user may drag.
@@ -37,12 +39,11 @@ int pixels(int twips) {
 }
 
 QString text(QPoint p) {
-    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+    return u"%1,%2"_s.arg(p.x()).arg(p.y());
 }
 
 QString text(const Placed& p) {
-    return QStringLiteral("client %1, frame %2 %3x%4")
-        .arg(text(p.client), text(p.frame.topLeft()))
+    return u"client %1, frame %2 %3x%4"_s.arg(text(p.client), text(p.frame.topLeft()))
         .arg(p.frame.width())
         .arg(p.frame.height());
 }
@@ -80,7 +81,7 @@ class DesktopWindowsTest : public QObject {
 
     static std::unique_ptr<harness::ChildProcess> screenProcess(const XSession& session) {
         return std::make_unique<harness::ChildProcess>(QCoreApplication::applicationFilePath(),
-                                                       QStringList{QStringLiteral("--screens")},
+                                                       QStringList{u"--screens"_s},
                                                        session.environment());
     }
 
@@ -97,9 +98,8 @@ class DesktopWindowsTest : public QObject {
         while (managed ? !x.isFramed(window) || x.frameExtents(window).isNull()
                        : !x.isViewable(window)) {
             if (framed.hasExpired()) {
-                *why = QStringLiteral("window %1 was not %2 in 15 s")
-                           .arg(window)
-                           .arg(managed ? "framed by the window manager" : "mapped");
+                *why = u"window %1 was not %2 in 15 s"_s.arg(window).arg(
+                    managed ? "framed by the window manager" : "mapped");
                 return std::nullopt;
             }
             QThread::msleep(5);
@@ -115,7 +115,7 @@ class DesktopWindowsTest : public QObject {
                 QThread::msleep(50);
             }
             if (managed && !x.windowManagerSync(10000)) {
-                *why = QStringLiteral("the window manager did not answer in 10 s");
+                *why = u"the window manager did not answer in 10 s"_s;
                 return std::nullopt;
             }
             const Placed now{x.clientPlace(window), x.frameRect(window)};
@@ -125,7 +125,7 @@ class DesktopWindowsTest : public QObject {
             last = now;
             if (unchanged >= (program ? 1 : 3)) return last;
         }
-        *why = QStringLiteral("window %1 never came to rest: last %2").arg(window).arg(text(*last));
+        *why = u"window %1 never came to rest: last %2"_s.arg(window).arg(text(*last));
         return std::nullopt;
     }
 
@@ -160,14 +160,12 @@ class DesktopWindowsTest : public QObject {
               expected ? qPrintable(text(*expected)) : "anywhere wholly on the desktop");
         if (expected) {
             QVERIFY2(near(placed.client, *expected),
-                     qPrintable(QStringLiteral("Form%1 %2: client area at %3, expected %4")
-                                    .arg(screen)
-                                    .arg(how, text(placed.client), text(*expected))));
+                     qPrintable(u"Form%1 %2: client area at %3, expected %4"_s.arg(screen).arg(
+                         how, text(placed.client), text(*expected))));
         } else {
             QVERIFY2(desk.contains(placed.frame),
-                     qPrintable(QStringLiteral("Form%1 %2: %3 lies off the desktop")
-                                    .arg(screen)
-                                    .arg(how, text(placed))));
+                     qPrintable(u"Form%1 %2: %3 lies off the desktop"_s.arg(screen).arg(
+                         how, text(placed))));
         }
     }
 
@@ -197,7 +195,7 @@ class DesktopWindowsTest : public QObject {
     void initTestCase() {
         QString why;
         if (!m_session.start(&why))
-            QFAIL(qPrintable(QStringLiteral("No X session for the desktop tests: ") + why));
+            QFAIL(qPrintable(u"No X session for the desktop tests: "_s + why));
         m_x = std::make_unique<XDisplay>(m_session.display());
         QVERIFY2(m_x->isConnected(), "cannot connect to the test's own X display");
         m_desk = m_x->workArea();
@@ -226,7 +224,7 @@ class DesktopWindowsTest : public QObject {
         QString why;
         std::optional<Placed> placed = settle(program.get(), window, &why);
         QVERIFY2(placed, qPrintable(why));
-        checkPlace(screen, *placed, QStringLiteral("as first window"));
+        checkPlace(screen, *placed, u"as first window"_s);
         if (QTest::currentTestFailed()) return;
 
         dragByTitleBar(*placed);
@@ -236,16 +234,14 @@ class DesktopWindowsTest : public QObject {
         qInfo("Form%d dragged by %s: %s", screen, qPrintable(text(kDragBy)),
               qPrintable(text(*dragged)));
         QVERIFY2(near(dragged->client, expected),
-                 qPrintable(QStringLiteral("Form%1 %2: dragged from %3, now at %4, expected %5")
-                                .arg(screen)
-                                .arg(kMovable.contains(screen) ? "moves" : "may not be moved",
-                                     text(placed->client), text(dragged->client), text(expected))));
+                 qPrintable(u"Form%1 %2: dragged from %3, now at %4, expected %5"_s.arg(screen).arg(
+                     kMovable.contains(screen) ? "moves" : "may not be moved", text(placed->client),
+                     text(dragged->client), text(expected))));
 
         // The close box: the window manager may show one on every screen; closing by it
         // discards only Form1, Form10 and Form14, and does nothing to the others.
         const bool closeBox = kCloseBox.contains(screen);
-        const bool shown =
-            m_x->allowedActions(window).contains(QStringLiteral("_NET_WM_ACTION_CLOSE"));
+        const bool shown = m_x->allowedActions(window).contains(u"_NET_WM_ACTION_CLOSE"_s);
         qInfo("Form%d: the window manager shows %s close box", screen, shown ? "a" : "no");
         QVERIFY2(shown || !closeBox, "the window manager shows no close box");
         m_x->closeByWindowManager(window);
@@ -283,18 +279,17 @@ class DesktopWindowsTest : public QObject {
             window = ScreenChild::windowIn(answer);
             const std::optional<Placed> placed = settle(program.get(), window, &why);
             QVERIFY2(placed, qPrintable(why));
-            const QString how = QStringLiteral("after Form%1 %2").arg(step.from).arg(step.button);
+            const QString how = u"after Form%1 %2"_s.arg(step.from).arg(step.button);
             checkPlace(step.to, *placed, how);
             if (QTest::currentTestFailed()) return;
             // Mapped where it settles: only the first window of a run waits for its frame.
             const QByteArray mapped = program->ask("mapped " + QByteArray::number(step.to));
             qInfo("Form%d %s: %s", step.to, qPrintable(how), mapped.constData());
             if (mapped != "mapped " + text(placed->client).toLatin1())
-                jumps.append(QStringLiteral("Form%1 %2: %3, settled at %4")
-                                 .arg(step.to)
-                                 .arg(how, QString::fromLatin1(mapped), text(placed->client)));
+                jumps.append(u"Form%1 %2: %3, settled at %4"_s.arg(step.to).arg(
+                    how, QString::fromLatin1(mapped), text(placed->client)));
         }
-        QVERIFY2(jumps.isEmpty(), qPrintable(jumps.join(QStringLiteral("; "))));
+        QVERIFY2(jumps.isEmpty(), qPrintable(jumps.join(u"; "_s)));
     }
 
     // A movable screen dragged, hidden by navigation and shown again stands where the user left
@@ -328,9 +323,8 @@ class DesktopWindowsTest : public QObject {
         const std::optional<Placed> dragged = settle(program.get(), window, &why);
         QVERIFY2(dragged, qPrintable(why));
         QVERIFY2(near(dragged->client, placed->client + kDragBy),
-                 qPrintable(QStringLiteral("Form%1 was not dragged: from %2 to %3")
-                                .arg(screen)
-                                .arg(text(placed->client), text(dragged->client))));
+                 qPrintable(u"Form%1 was not dragged: from %2 to %3"_s.arg(screen).arg(
+                     text(placed->client), text(dragged->client))));
 
         // Away by its back button, and back by the road from there.
         const QHash<int, QString> back{{5, "Command1"},  {6, "Command1"},  {12, "Command1"},
@@ -352,9 +346,8 @@ class DesktopWindowsTest : public QObject {
               qPrintable(text(placed->client)), qPrintable(text(dragged->client)),
               qPrintable(text(again->client)));
         QVERIFY2(near(again->client, dragged->client),
-                 qPrintable(QStringLiteral("Form%1 left at %2 came back at %3")
-                                .arg(screen)
-                                .arg(text(dragged->client), text(again->client))));
+                 qPrintable(u"Form%1 left at %2 came back at %3"_s.arg(screen).arg(
+                     text(dragged->client), text(again->client))));
     }
 
     // The window manager offers to minimise every screen: one without a minimise box comes
@@ -394,7 +387,7 @@ class DesktopWindowsTest : public QObject {
         if (screen == 14) {
             QVERIFY(settledAfterClose(*program));
             QVERIFY2(!m_x->isViewable(window), "Form14 came back from being minimised");
-            QVERIFY(m_x->states(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+            QVERIFY(m_x->states(window).contains(u"_NET_WM_STATE_HIDDEN"_s));
             QCOMPARE(stateOf(*program), state);
             return;
         }
@@ -408,7 +401,7 @@ class DesktopWindowsTest : public QObject {
               qPrintable(text(*again)));
         QCOMPARE(again->client, placed->client);
         QCOMPARE(again->frame, placed->frame);
-        QVERIFY(!m_x->states(window).contains(QStringLiteral("_NET_WM_STATE_HIDDEN")));
+        QVERIFY(!m_x->states(window).contains(u"_NET_WM_STATE_HIDDEN"_s));
         QCOMPARE(stateOf(*program), state);
     }
 
@@ -417,7 +410,7 @@ class DesktopWindowsTest : public QObject {
         XSession bare;
         QString why;
         if (!bare.start(&why, false))
-            QFAIL(qPrintable(QStringLiteral("No X server for the desktop tests: ") + why));
+            QFAIL(qPrintable(u"No X server for the desktop tests: "_s + why));
         XDisplay x(bare.display());
         QVERIFY(x.isConnected());
         const QRect desk = x.workArea();
@@ -429,7 +422,7 @@ class DesktopWindowsTest : public QObject {
             const std::optional<Placed> placed = settle(x, false, program.get(), window, &why);
             QVERIFY2(placed, qPrintable(why));
             QCOMPARE(placed->frame.topLeft(), placed->client);
-            checkPlace(screen, *placed, QStringLiteral("without a window manager"), desk);
+            checkPlace(screen, *placed, u"without a window manager"_s, desk);
             if (QTest::currentTestFailed()) return;
         }
     }
@@ -456,13 +449,13 @@ class DesktopWindowsTest : public QObject {
         if (!windowManager) {
             QString why;
             if (!bare.start(&why, false))
-                QFAIL(qPrintable(QStringLiteral("No X server for the desktop tests: ") + why));
+                QFAIL(qPrintable(u"No X server for the desktop tests: "_s + why));
             bareX = std::make_unique<XDisplay>(bare.display());
             QVERIFY(bareX->isConnected());
         }
         XDisplay& x = windowManager ? *m_x : *bareX;
         ProgramCopy program({}, {.base = (windowManager ? m_session : bare).environment()});
-        QCOMPARE(program.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
+        QCOMPARE(program.ask(u"wait-window"_s), u"Form1"_s);
         const QHash<int, QStringList> road{
             {1, {}},
             {10, {"click Form1 Command1", "dismiss", "click Form2 Command8"}},
@@ -472,10 +465,10 @@ class DesktopWindowsTest : public QObject {
         };
         for (const QString& command : road.value(screen)) {
             const QString answer = program.ask(command);
-            QVERIFY2(answer == QLatin1String("clicked") || answer.startsWith(u"dismissed "),
-                     qPrintable(command + QStringLiteral(": ") + answer));
+            QVERIFY2(answer == u"clicked"_s || answer.startsWith(u"dismissed "),
+                     qPrintable(command + u": "_s + answer));
         }
-        QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form%1").arg(screen));
+        QCOMPARE(program.ask(u"windows"_s), u"Form%1"_s.arg(screen));
 
         // The screen's window: the one viewable window of the program, of the screen's size.
         const description::WindowDesc d = screens::screen(screen).desc.window;
@@ -489,7 +482,7 @@ class DesktopWindowsTest : public QObject {
             else
                 QThread::msleep(5);
         }
-        QVERIFY2(window, qPrintable(QStringLiteral("Form%1 was not mapped in 15 s").arg(screen)));
+        QVERIFY2(window, qPrintable(u"Form%1 was not mapped in 15 s"_s.arg(screen)));
         // Held still while both requests come, as on a busy machine, so that it reads them in
         // one go.
         const pid_t pid = pid_t(program.processId());
@@ -533,7 +526,7 @@ class DesktopWindowsTest : public QObject {
             if (!placed || near(placed->client, *expectedPlace(1, *placed, m_desk))) break;
         }
         QVERIFY2(placed, qPrintable(why));
-        checkPlace(1, *placed, QStringLiteral("in the program"));
+        checkPlace(1, *placed, u"in the program"_s);
         m_x->closeByWindowManager(window);
         QVERIFY2(program.waitForFinished(10000), "the program did not end within 10 s");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);

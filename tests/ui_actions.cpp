@@ -13,6 +13,8 @@
 #include "support/expect.h"
 #include "support/testmain.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace description;
 
 namespace {
@@ -48,15 +50,15 @@ QString startingLanguage() {
     if (name.isEmpty()) name = qEnvironmentVariable("LC_NUMERIC");
     if (name.isEmpty()) name = qEnvironmentVariable("LANG");
     const QString language = name.section(u'.', 0, 0).section(u'_', 0, 0);
-    return language.isEmpty() || language == u"POSIX" ? QStringLiteral("C") : language;
+    return language.isEmpty() || language == u"POSIX" ? u"C"_s : language;
 }
 
 // The decimal separator of the language the environment names, for the languages the tests are
 // run in; empty for any other.
 QString separatorOfStartingLanguage() {
     const QString language = startingLanguage();
-    if (language == u"es" || language == u"fr") return QStringLiteral(",");
-    if (language == u"C" || language == u"en") return QStringLiteral(".");
+    if (language == u"es" || language == u"fr") return u","_s;
+    if (language == u"C" || language == u"en") return u"."_s;
     return {};
 }
 
@@ -98,8 +100,8 @@ class ActionsTest : public QObject {
         d.type(1, "Text2", "400");
         d.click(1, "Command1");
         expectEvents(d.runtime.take(), {Expect::result("0.625")}, clickOn(d.screen(1), "Command1"));
-        QCOMPARE(d.text(1, "Text1"), QStringLiteral("250"));
-        QCOMPARE(d.text(1, "Text2"), QStringLiteral("400"));
+        QCOMPARE(d.text(1, "Text1"), u"250"_s);
+        QCOMPARE(d.text(1, "Text2"), u"400"_s);
     }
 
     void failureIsReportedOnceAndTheProgramGoesOn() {
@@ -112,7 +114,7 @@ class ActionsTest : public QObject {
         expectEvents(d.runtime.take(), {Expect::divisionByZero()},
                      clickOn(d.screen(1), "Command1"));
         QVERIFY(!d.runtime.ended);
-        QCOMPARE(d.text(1, "Text1"), QStringLiteral("5"));  // typed figures survive the report
+        QCOMPARE(d.text(1, "Text1"), u"5"_s);  // typed figures survive the report
         QVERIFY(d.screen(1)->isVisible());
         d.type(1, "Text2", "2");
         d.click(1, "Command2");  // "0" then "2" reads 2
@@ -124,14 +126,14 @@ class ActionsTest : public QObject {
         d.type(1, "Text1", "200");
         d.type(1, "Text2", "150");
         d.click(1, "Command3");
-        QCOMPARE(d.text(1, "Text1"), QStringLiteral(" "));
-        QCOMPARE(d.text(1, "Text2"), QStringLiteral(" "));
+        QCOMPARE(d.text(1, "Text1"), u" "_s);
+        QCOMPARE(d.text(1, "Text2"), u" "_s);
         QVERIFY(d.runtime.events.isEmpty());
         d.click(1, "Command2");
         expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(d.screen(1), "Command2"));
         d.type(1, "Text1", "500");  // joins the blank
         d.type(1, "Text2", "125");
-        QCOMPARE(d.text(1, "Text1"), QStringLiteral(" 500"));
+        QCOMPARE(d.text(1, "Text1"), u" 500"_s);
         d.click(1, "Command1");
         expectEvents(d.runtime.take(), {Expect::result("4")}, clickOn(d.screen(1), "Command1"));
     }
@@ -146,12 +148,12 @@ class ActionsTest : public QObject {
         expectEvents(d.runtime.take(), {Expect::result("2.5")}, clickOn(d.screen(1), "Command1"));
         d.field(1, "Text2")->clear();
         d.type(1, "Text2", "2.5");
-        QCOMPARE(d.text(1, "Text2"), QStringLiteral("2") + QLocale().decimalPoint() + u'5');
+        QCOMPARE(d.text(1, "Text2"), u"2"_s + QLocale().decimalPoint() + u'5');
         d.click(1, "Command1");
         expectEvents(d.runtime.take(), {Expect::result("4")}, clickOn(d.screen(1), "Command1"));
         d.field(1, "Text2")->clear();
         const QChar other = QLocale().decimalPoint() == u"," ? u'.' : u',';
-        QTest::keyClicks(d.field(1, "Text2"), QStringLiteral("2") + other + u'5');
+        QTest::keyClicks(d.field(1, "Text2"), u"2"_s + other + u'5');
         d.click(1, "Command1");
         expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(d.screen(1), "Command1"));
     }
@@ -168,14 +170,13 @@ class ActionsTest : public QObject {
         d.click(1, "Command1");
         boxes.poll.stop();
         QCOMPARE(boxes.seen.size(), 4);
-        QCOMPARE(boxes.seen[0], QStringLiteral("Quelbrin"));
+        QCOMPARE(boxes.seen[0], u"Quelbrin"_s);
         QCOMPARE(boxes.seen[1], Expect::result("0.333333333333333").prompt());
         QCOMPARE(boxes.icons[0], QMessageBox::NoIcon);
-        QCOMPARE(boxes.seen[2], QStringLiteral("Quelbrin"));
-        QCOMPARE(
-            boxes.seen[3],
-            QString::fromUtf8("División por cero: el divisor de la fórmula, el campo «Divisor», "
-                              "vale cero."));
+        QCOMPARE(boxes.seen[2], u"Quelbrin"_s);
+        QCOMPARE(boxes.seen[3],
+                 u"División por cero: el divisor de la fórmula, el campo «Divisor», "
+                 "vale cero."_s);
         QVERIFY(d.screen(1)->isVisible());
     }
 
@@ -257,7 +258,7 @@ class ActionsTest : public QObject {
         Driver d(rt, calculator);
         // The dividend's label shows a colon and a blank after its name; the divisor's label is
         // unlinked, so the divisor has no name.
-        qobject_cast<QLabel*>(d.control(1, "Label1"))->setText(QStringLiteral("Dividendo: "));
+        qobject_cast<QLabel*>(d.control(1, "Label1"))->setText(u"Dividendo: "_s);
         qobject_cast<QLabel*>(d.control(1, "Label2"))->setBuddy(nullptr);
         d.typeKeys(1, "Text1", dividend);
         d.typeKeys(1, "Text2", divisor);
@@ -267,7 +268,7 @@ class ActionsTest : public QObject {
         const QString report = separator == u","            ? commaReport
                                : startingLanguage() == u"C" ? cReport
                                                             : pointReport;
-        QCOMPARE(boxes.seen, (QStringList{QStringLiteral("Quelbrin"), report}));
+        QCOMPARE(boxes.seen, (QStringList{u"Quelbrin"_s, report}));
         QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
     }
 };

@@ -9,6 +9,8 @@
 #include "support/driver.h"
 #include "support/testmain.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QString buttonText(Driver& d, int screen, const char* name) {
@@ -89,7 +91,7 @@ class CoverageSolvencyTest : public QObject {
 
         const QStringList liabilities{"Text2=600", "Text3=100", "Text5=500"};
         for (const char* button : {"Command2", "Command3", "Command4"}) {
-            const QString name = QStringLiteral("origin %1 equity ").arg(button);
+            const QString name = u"origin %1 equity "_s.arg(button);
             row(qPrintable(name + "empty"), 8, liabilities, button, E::typeMismatch());
             row(qPrintable(name + "zero"), 8, liabilities + QStringList{"Text4=0"}, button,
                 E::divisionByZero());
@@ -102,11 +104,10 @@ class CoverageSolvencyTest : public QObject {
         row("investment letters", 9, {"Text2=abc", "Text3=500"}, "Command2", E::typeMismatch());
         row("investment digits then letters", 9, {"Text2=350", "Text3=500x"}, "Command2",
             E::typeMismatch());
-        row("investment overflow", 9, {QStringLiteral("Text2=1") + QString(308, u'0'), "Text3=0.1"},
-            "Command2", E::overflow());
-        row("investment negative overflow", 9,
-            {QStringLiteral("Text2=-1") + QString(308, u'0'), "Text3=0.1"}, "Command2",
+        row("investment overflow", 9, {u"Text2=1"_s + QString(308, u'0'), "Text3=0.1"}, "Command2",
             E::overflow());
+        row("investment negative overflow", 9, {u"Text2=-1"_s + QString(308, u'0'), "Text3=0.1"},
+            "Command2", E::overflow());
     }
     void formulaReportsItsFailure() { checkFormulaRow(); }
 
@@ -134,7 +135,7 @@ class CoverageSolvencyTest : public QObject {
     void captionsKeepTheirRunsOfBlanks() {
         Driver d;
         open(d, 7);
-        const QString sp = QStringLiteral(" ");
+        const QString sp = u" "_s;
         QCOMPARE(buttonText(d, 7, "Command2"), sp.repeated(12) + "Solvencia circulante" +
                                                    sp.repeated(8) + "=" + sp.repeated(13) +
                                                    "Activo Circulante / Pasivo Circulante");
@@ -144,7 +145,7 @@ class CoverageSolvencyTest : public QObject {
         d.click(7, "Command1");
         d.click(2, indexButtonFor(8));
         QCOMPARE(buttonText(d, 8, "Command2"),
-                 sp.repeated(8) + QStringLiteral("Pasivo total / Capital contable"));
+                 sp.repeated(8) + u"Pasivo total / Capital contable"_s);
         QCOMPARE(buttonText(d, 8, "Command3").size(), 39);
         QCOMPARE(buttonText(d, 8, "Command4").size(), 39);
     }

@@ -9,6 +9,8 @@
 #include "support/driver.h"
 #include "support/testmain.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 class CycleProductivityTest : public QObject {
     Q_OBJECT
   private slots:
@@ -111,9 +113,8 @@ class CycleProductivityTest : public QObject {
         for (const description::Action& action : screens::form10().actions) {
             const auto* f = std::get_if<engine::Formula>(&action);
             if (!f || f->button != u"Command8") continue;
-            const auto outcome = f->expression->evaluate({{QStringLiteral("Text19"), 0.1},
-                                                          {QStringLiteral("Text18"), 0.2},
-                                                          {QStringLiteral("Text16"), 0.3}});
+            const auto outcome = f->expression->evaluate(
+                {{u"Text19"_s, 0.1}, {u"Text18"_s, 0.2}, {u"Text16"_s, 0.3}});
             QVERIFY(outcome.value == leftFirst);  // exactly: QCOMPARE would forgive the last bit
             return;
         }
@@ -170,7 +171,7 @@ class CycleProductivityTest : public QObject {
         d.type(11, "Text1", "500");
         QVERIFY(!d.screen(11)->close());
         QCOMPARE(d.visibleScreen(), 11);
-        QCOMPARE(d.text(11, "Text1"), QStringLiteral("500"));
+        QCOMPARE(d.text(11, "Text1"), u"500"_s);
         QVERIFY(!d.runtime.ended);
     }
 };

@@ -20,6 +20,8 @@
 #include "widgets/dropimage.h"
 #include "widgets/imageview.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QByteArray asset(const char* name) {
@@ -91,7 +93,7 @@ QByteArray enormous(const char* format) {
 }
 
 qint64 peakResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(u"/proc/self/status"_s);
     status.open(QIODevice::ReadOnly);
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
@@ -109,15 +111,14 @@ QString pngFile(const QTemporaryDir& dir, QSize size, Fill fill) {
     if (fill == Fill::Noise)
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, random.generate());
-    const QString path =
-        dir.filePath(QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height()));
+    const QString path = dir.filePath(u"%1x%2.png"_s.arg(size.width()).arg(size.height()));
     if (!picture.save(path, "PNG")) qFatal("cannot write %s", qPrintable(path));
     return path;
 }
 
 // The address space a running process holds now, in bytes.
 qint64 addressSpace(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile status(u"/proc/%1/status"_s.arg(pid));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmSize:"))
@@ -165,7 +166,7 @@ class HostileDropsTest : public QObject {
         QCOMPARE(widgets::decodePicture(bytes).has_value(), false);
 
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("figura.jpg"));
+        const QString path = dir.filePath(u"figura.jpg"_s);
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(bytes);
@@ -193,9 +194,9 @@ class HostileDropsTest : public QObject {
         QTemporaryDir dir;
         QMimeData folder, remote, text, enormousData;
         folder.setUrls({QUrl::fromLocalFile(dir.path())});
-        remote.setUrls({QUrl(QStringLiteral("http://127.0.0.1/figura.jpg"))});
-        text.setText(QStringLiteral("250"));
-        enormousData.setData(QStringLiteral("image/png"), enormous("png"));
+        remote.setUrls({QUrl(u"http://127.0.0.1/figura.jpg"_s)});
+        text.setText(u"250"_s);
+        enormousData.setData(u"image/png"_s, enormous("png"));
         for (QMimeData* m : {&folder, &remote, &text, &enormousData}) QVERIFY(!drop(collage, m));
         QCOMPARE(collage->picture().toImage(), before);
     }
@@ -230,22 +231,22 @@ class HostileDropsTest : public QObject {
         QTemporaryDir dir;
         const QString path = pngFile(dir, size, fill);
         ProgramCopy program;
-        QCOMPARE(program.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
-        const QString before = dir.filePath(QStringLiteral("before.png"));
-        const QString after = dir.filePath(QStringLiteral("after.png"));
-        QCOMPARE(program.ask(QStringLiteral("grab ") + before), QStringLiteral("saved"));
+        QCOMPARE(program.ask(u"wait-window"_s), u"Form1"_s);
+        const QString before = dir.filePath(u"before.png"_s);
+        const QString after = dir.filePath(u"after.png"_s);
+        QCOMPARE(program.ask(u"grab "_s + before), u"saved"_s);
         // Measured once the window has been painted and grabbed, what Qt holds for that included.
         const rlimit limit{rlim_t(addressSpace(program.processId()) + (qint64(headroomMiB) << 20)),
                            RLIM_INFINITY};
         QCOMPARE(prlimit(pid_t(program.processId()), RLIMIT_AS, &limit, nullptr), 0);
-        QCOMPARE(program.ask(QStringLiteral("drop Form1 Image1 ") + path, 30000), outcome);
-        QCOMPARE(program.ask(QStringLiteral("grab ") + after), QStringLiteral("saved"));
+        QCOMPARE(program.ask(u"drop Form1 Image1 "_s + path, 30000), outcome);
+        QCOMPARE(program.ask(u"grab "_s + after), u"saved"_s);
         // A refused picture leaves the collage as it was; a shown one changes it.
         QCOMPARE(QImage(after) == QImage(before), outcome == u"refused");
-        QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form1"));
-        QCOMPARE(program.ask(QStringLiteral("click Form1 Command1")), QStringLiteral("clicked"));
-        QVERIFY(program.ask(QStringLiteral("dismiss")).startsWith(QStringLiteral("dismissed ")));
-        QCOMPARE(program.ask(QStringLiteral("windows")), QStringLiteral("Form2"));
+        QCOMPARE(program.ask(u"windows"_s), u"Form1"_s);
+        QCOMPARE(program.ask(u"click Form1 Command1"_s), u"clicked"_s);
+        QVERIFY(program.ask(u"dismiss"_s).startsWith(u"dismissed "_s));
+        QCOMPARE(program.ask(u"windows"_s), u"Form2"_s);
     }
 
     // Every hostile picture together costs no more memory than a few screens' pictures.
@@ -256,11 +257,11 @@ class HostileDropsTest : public QObject {
         for (int round = 0; round < 3; ++round)
             for (const char* f : {"jpeg", "gif", "bmp", "png"}) {
                 QMimeData data;
-                data.setData(QStringLiteral("image/") + QString::fromLatin1(f), enormous(f));
+                data.setData(u"image/"_s + QString::fromLatin1(f), enormous(f));
                 QVERIFY(!drop(collage, &data));
             }
         QVERIFY2(peakResidentKiB() - start < 64 * 1024,
-                 qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakResidentKiB() - start)));
+                 qPrintable(u"peak grew by %1 KiB"_s.arg(peakResidentKiB() - start)));
     }
 
     // Plugins come only from Qt's installed folder: a copy of the program run from a folder
@@ -293,46 +294,43 @@ class HostileDropsTest : public QObject {
         QFETCH(QString, qtConf);
         QFETCH(QString, pluginPath);
         QTemporaryDir dir;
-        const QString program = dir.filePath(QStringLiteral("quelbrin"));
+        const QString program = dir.filePath(u"quelbrin"_s);
         QVERIFY(QFile::copy(QStringLiteral(QUELBRIN_DRIVEN), program));
         QVERIFY(QDir(dir.path()).mkpath(plantedIn));
-        const QString plant = dir.filePath(plantedIn + QStringLiteral("/libqplanted.so"));
+        const QString plant = dir.filePath(plantedIn + u"/libqplanted.so"_s);
         QVERIFY(QFile::copy(QStringLiteral(QUELBRIN_PLANTED_PLUGIN), plant));
         if (!qtConf.isEmpty()) {
-            QFile conf(dir.filePath(QStringLiteral("qt.conf")));
+            QFile conf(dir.filePath(u"qt.conf"_s));
             QVERIFY(conf.open(QIODevice::WriteOnly));
-            conf.write(qtConf.replace(QStringLiteral("{dir}"), dir.path()).toUtf8());
+            conf.write(qtConf.replace(u"{dir}"_s, dir.path()).toUtf8());
         }
         // The plant leaves its mark when loaded: shown once on a copy of it.
-        const QString proof = dir.filePath(QStringLiteral("proof/libqplanted.so"));
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("proof")));
+        const QString proof = dir.filePath(u"proof/libqplanted.so"_s);
+        QVERIFY(QDir(dir.path()).mkpath(u"proof"_s));
         QVERIFY(QFile::copy(QStringLiteral(QUELBRIN_PLANTED_PLUGIN), proof));
         QPluginLoader(proof).load();
-        QVERIFY(QFile::exists(proof + QStringLiteral(".loaded")));
+        QVERIFY(QFile::exists(proof + u".loaded"_s));
 
-        const QString log = dir.filePath(QStringLiteral("plugins.log"));
-        CopyStart start{.program = program,
-                        .environment = {QStringLiteral("QT_DEBUG_PLUGINS=1")},
-                        .errorLog = log};
+        const QString log = dir.filePath(u"plugins.log"_s);
+        CopyStart start{
+            .program = program, .environment = {u"QT_DEBUG_PLUGINS=1"_s}, .errorLog = log};
         if (!pluginPath.isEmpty())
-            start.environment << QStringLiteral("QT_PLUGIN_PATH=") +
-                                     pluginPath.replace(QStringLiteral("{dir}"), dir.path());
+            start.environment << u"QT_PLUGIN_PATH="_s + pluginPath.replace(u"{dir}"_s, dir.path());
         {
             ProgramCopy copy({}, start);
-            QCOMPARE(copy.ask(QStringLiteral("wait-window")), QStringLiteral("Form1"));
+            QCOMPARE(copy.ask(u"wait-window"_s), u"Form1"_s);
             const QString picture = pngFile(dir, QSize(40, 30), Fill::Noise);
-            QCOMPARE(copy.ask(QStringLiteral("drop Form1 Image1 ") + picture),
-                     QStringLiteral("dropped"));
-            QCOMPARE(copy.ask(QStringLiteral("windows")), QStringLiteral("Form1"));
+            QCOMPARE(copy.ask(u"drop Form1 Image1 "_s + picture), u"dropped"_s);
+            QCOMPARE(copy.ask(u"windows"_s), u"Form1"_s);
         }
-        QVERIFY2(!QFile::exists(plant + QStringLiteral(".loaded")), "the planted plugin ran");
+        QVERIFY2(!QFile::exists(plant + u".loaded"_s), "the planted plugin ran");
         QFile read(log);
         QVERIFY(read.open(QIODevice::ReadOnly));
         const QString plugins = QString::fromUtf8(read.readAll());
-        QVERIFY2(plugins.contains(QStringLiteral("checking directory path")),
+        QVERIFY2(plugins.contains(u"checking directory path"_s),
                  "the copy did not say where it looked for plugins");
         QVERIFY2(!plugins.contains(dir.path()),
-                 qPrintable(QStringLiteral("the copy looked beside itself:\n") + plugins));
+                 qPrintable(u"the copy looked beside itself:\n"_s + plugins));
     }
 
     // The program's bound on pixels is the one that decides, whatever a pixel weighs: a picture

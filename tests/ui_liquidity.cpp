@@ -8,6 +8,8 @@
 #include "support/driver.h"
 #include "support/testmain.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 class LiquidityTest : public QObject {
     Q_OBJECT
   private slots:
@@ -87,8 +89,8 @@ class LiquidityTest : public QObject {
 
     void isStopsAtItsEmptyDivisor() {
         LoggedScreen s(5);
-        s.type(QStringLiteral("Text5"), QStringLiteral("60000"));
-        s.click(QStringLiteral("Command3"));
+        s.type(u"Text5"_s, u"60000"_s);
+        s.click(u"Command3"_s);
         QCOMPARE(s.runtime.log, QStringList{"read Text6"});
         expectEvents(s.runtime.take(), {Expect::typeMismatch()}, clickOn(s.window, "Command3"));
     }
@@ -110,7 +112,7 @@ class LiquidityTest : public QObject {
         QFETCH(int, screen);
         QFETCH(QString, button);
         QFETCH(QStringList, order);
-        checkClearOrder(screen, button, order, QStringLiteral("12,5 x"));
+        checkClearOrder(screen, button, order, u"12,5 x"_s);
     }
 
     void clearThenFormula_data() {
@@ -129,8 +131,8 @@ class LiquidityTest : public QObject {
         Driver d;
         walk(d, roadTo(5));
         QVERIFY(activated(d.screen(5)));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
-        d.type(5, QStringLiteral("Text12"), QString());
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
+        d.type(5, u"Text12"_s, QString());
         QCOMPARE(tabbed(5),
                  (QStringList{"Command5", "Text13", "Command6", "Command7", "Command1"}));
     }
@@ -147,21 +149,21 @@ class LiquidityTest : public QObject {
     void figuresStayAlongTheChain() {
         Driver d;
         walk(d, roadTo(14));
-        d.type(14, QStringLiteral("Text5"), QStringLiteral("250"));
-        d.type(14, QStringLiteral("Text6"), QStringLiteral("40"));
+        d.type(14, u"Text5"_s, u"250"_s);
+        d.type(14, u"Text6"_s, u"40"_s);
         walk(d, {{14, "Command2"}});
-        d.type(13, QStringLiteral("Text2"), QStringLiteral("8"));
+        d.type(13, u"Text2"_s, u"8"_s);
         walk(d, {{13, "Command1"}});
-        d.type(5, QStringLiteral("Text11"), QStringLiteral("90000"));
-        d.type(5, QStringLiteral("Text12"), QStringLiteral("24000"));
+        d.type(5, u"Text11"_s, u"90000"_s);
+        d.type(5, u"Text12"_s, u"24000"_s);
         walk(d, {{5, "Command1"}, {2, "Command3"}, {5, "Command7"}, {13, "Command8"}});
         QCOMPARE(d.visibleScreen(), 14);
         d.runtime.take();
-        d.click(14, QStringLiteral("Command3"));
+        d.click(14, u"Command3"_s);
         walk(d, {{14, "Command2"}});
-        d.click(13, QStringLiteral("Command2"));
+        d.click(13, u"Command2"_s);
         walk(d, {{13, "Command1"}});
-        d.click(5, QStringLiteral("Command5"));
+        d.click(5, u"Command5"_s);
         expectEvents(d.runtime.take(),
                      {Expect::result("6.25"), Expect::result("45"), Expect::result("3.75")},
                      clickOn(d.screen(14), "Command3") + ", " + clickOn(d.screen(13), "Command2") +
@@ -173,8 +175,8 @@ class LiquidityTest : public QObject {
         walk(d, roadTo(14));
         widgets::ScreenWindow* first = d.screen(14);
         QPointer<QWidget> watch(first);
-        d.type(14, QStringLiteral("Text1"), QStringLiteral("480"));
-        d.type(14, QStringLiteral("Text5"), QStringLiteral("250"));
+        d.type(14, u"Text1"_s, u"480"_s);
+        d.type(14, u"Text5"_s, u"250"_s);
         d.runtime.take();
         first->close();  // the close box
         QCOMPARE(d.registry().instance(14), nullptr);
@@ -186,11 +188,11 @@ class LiquidityTest : public QObject {
         QVERIFY(watch.isNull());
 
         d.screen(13)->show();  // as if the program had gone on from the screen before
-        d.click(13, QStringLiteral("Command8"));
+        d.click(13, u"Command8"_s);
         QVERIFY(d.screen(14) != nullptr);
         QCOMPARE(d.visibleScreen(), 14);
         for (const QString& name : inputFields(14)) QCOMPARE(d.text(14, name), QString());
-        d.click(14, QStringLiteral("Command1"));
+        d.click(14, u"Command1"_s);
         expectEvents(d.runtime.take(), {Expect::typeMismatch()}, clickOn(d.screen(14), "Command1"));
     }
 };

@@ -8,6 +8,8 @@
 #include "support/driver.h"
 #include "support/testmain.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 class NavigationTest : public QObject {
     Q_OBJECT
   private slots:
@@ -15,7 +17,7 @@ class NavigationTest : public QObject {
         Driver d;
         QCOMPARE(d.registry().existing(), std::vector<int>{1});
         QVERIFY(d.screen(1)->isVisible());
-        QCOMPARE(d.screen(1)->focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(d.screen(1)->focusWidget()->objectName(), u"Command1"_s);
         QVERIFY(d.runtime.events.isEmpty());
     }
 
@@ -26,7 +28,7 @@ class NavigationTest : public QObject {
         QTest::newRow("welcome ENTER") << 1 << "Command1" << 2;
         QTest::newRow("welcome Credits") << 1 << "Command3" << 15;
         for (int n = 1; n <= 9; ++n)
-            QTest::addRow("index group %d", n) << 2 << QStringLiteral("Command%1").arg(n) << n + 2;
+            QTest::addRow("index group %d", n) << 2 << u"Command%1"_s.arg(n) << n + 2;
         QTest::newRow("index house") << 2 << "Command10" << 1;
         for (int n = 3; n <= 11; ++n) QTest::addRow("Form%d back", n) << n << "Command1" << 2;
         QTest::newRow("Form4 next") << 4 << "Command6" << 12;
@@ -175,7 +177,7 @@ class NavigationTest : public QObject {
         QPointer<widgets::ScreenWindow> old = d.screen(screen);
         old->close();
         old->close();  // two close requests delivered together
-        QCOMPARE(describe(d.runtime.take()), QStringLiteral("end"));
+        QCOMPARE(describe(d.runtime.take()), u"end"_s);
         QCOMPARE(d.registry().instance(screen), nullptr);
 
         // As if the program had gone on: the screen shown again is a newer instance.
@@ -192,34 +194,34 @@ class NavigationTest : public QObject {
         for (QAbstractButton* b : old->findChildren<QAbstractButton*>()) b->click();
         QCOMPARE(d.registry().instance(screen), newer);
         QCOMPARE(d.visibleScreen(), screen);
-        QCOMPARE(describe(d.runtime.take()), QStringLiteral("nothing"));
+        QCOMPARE(describe(d.runtime.take()), u"nothing"_s);
     }
 
     void tabFollowsTheFocusIndexesAndWraps() {
         Driver d;
         walk(d, roadTo(2));
         QVERIFY(activated(d.screen(2)));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
         const QStringList seen = tabbed(11);
-        QCOMPARE(seen.first(), QStringLiteral("Command2"));
-        QCOMPARE(seen[8], QStringLiteral("Command10"));
-        QCOMPARE(seen[9], QStringLiteral("Command1"));  // from the highest back to the lowest
+        QCOMPARE(seen.first(), u"Command2"_s);
+        QCOMPARE(seen[8], u"Command10"_s);
+        QCOMPARE(seen[9], u"Command1"_s);  // from the highest back to the lowest
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command10"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command10"_s);
     }
 
     void enterAndSpacePressTheFocusedButton() {
         Driver d;
         walk(d, roadTo(11));
         QVERIFY(activated(d.screen(11)));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(d.visibleScreen(), 2);
         QVERIFY(activated(d.screen(2)));
         // The index comes back with the focus where it was when it was hidden.
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command9"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command9"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(d.visibleScreen(), 11);
     }
@@ -229,7 +231,7 @@ class NavigationTest : public QObject {
     void enterOnAScreenShownAgainKeepsItsFigures() {
         Driver d;
         walk(d, roadTo(14));
-        QCOMPARE(d.screen(14)->focusWidget()->objectName(), QStringLiteral("Command7"));
+        QCOMPARE(d.screen(14)->focusWidget()->objectName(), u"Command7"_s);
         d.type(14, "Text1", "120");
         d.click(14, "Command2");  // Back, with the mouse: the focus is on Back now
         QVERIFY(activated(d.screen(13)));
@@ -237,7 +239,7 @@ class NavigationTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // NEXT by the keyboard
         QCOMPARE(d.visibleScreen(), 14);
         QVERIFY(activated(d.screen(14)));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command2"_s);
         // A held Enter repeats; the repeats press nothing on the screen it opened.
         QTest::keyEvent(QTest::Press, QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier,
                         0);
@@ -246,7 +248,7 @@ class NavigationTest : public QObject {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(QApplication::focusWidget(), &repeat);
         QCOMPARE(d.visibleScreen(), 13);
-        QCOMPARE(d.text(14, "Text1"), QStringLiteral("120"));
+        QCOMPARE(d.text(14, "Text1"), u"120"_s);
     }
 
     // A key held on the index's first button, its repeats as a window system may deliver them
@@ -269,11 +271,10 @@ class NavigationTest : public QObject {
         Driver d;
         walk(d, roadTo(2));
         QVERIFY(activated(d.screen(2)));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"Command1"_s);
         // To the focused control of the screen shown, as the window system delivers it.
         const auto send = [key, &d](QEvent::Type type, quint64 time) {
-            QKeyEvent e(type, key, Qt::NoModifier,
-                        key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+            QKeyEvent e(type, key, Qt::NoModifier, key == Qt::Key_Space ? u" "_s : QString());
             e.setTimestamp(time);
             QApplication::sendEvent(d.screen(d.visibleScreen())->focusWidget(), &e);
         };
@@ -333,10 +334,10 @@ class NavigationTest : public QObject {
         QRandomGenerator random(20261227);
         for (int step = 0; step < 3000; ++step) {
             const int current = d.visibleScreen();
-            QVERIFY2(current != 0, qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY2(current != 0, qPrintable(u"step %1"_s.arg(step)));
             QList<QAbstractButton*> buttons = d.screen(current)->findChildren<QAbstractButton*>();
             QAbstractButton* b = buttons[random.bounded(int(buttons.size()))];
-            if (current == 1 && b->objectName() == QLatin1String("Command2")) continue;  // EXIT
+            if (current == 1 && b->objectName() == u"Command2"_s) continue;  // EXIT
             harness::click(b);
             QCOMPARE(d.visibleCount(), 1);
         }

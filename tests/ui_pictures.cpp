@@ -13,6 +13,8 @@
 #include "widgets/imageview.h"
 #include "widgets/pictures.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 class PicturesTest : public QObject {
     Q_OBJECT
   private slots:
@@ -69,7 +71,7 @@ class PicturesTest : public QObject {
 
     // A classic 16-colour icon: two images of 4 bits per pixel, each showing at most 16 colours.
     void iconHoldsBothSizesInSixteenColours() {
-        QFile file(description::picturePath(QStringLiteral("icon.ico")));
+        QFile file(description::picturePath(u"icon.ico"_s));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QDataStream in(&file);
         in.setByteOrder(QDataStream::LittleEndian);
@@ -103,20 +105,19 @@ class PicturesTest : public QObject {
         }
         QVERIFY(sizes.contains(QSize(32, 32)));
         QVERIFY(sizes.contains(QSize(16, 16)));
-        QCOMPARE(
-            QIcon(description::picturePath(QStringLiteral("icon.ico"))).availableSizes().size(), 2);
+        QCOMPARE(QIcon(description::picturePath(u"icon.ico"_s)).availableSizes().size(), 2);
     }
 
     // An animated picture shows its first frame, whichever frame was decoded last elsewhere.
     void animatedPictureShowsItsFirstFrame() {
-        QImageReader reader(description::picturePath(QStringLiteral("eraser.gif")));
+        QImageReader reader(description::picturePath(u"eraser.gif"_s));
         const QImage first = reader.read();
         const QImage second = reader.read();
         QVERIFY(first != second);
         const auto same = [](const QImage& a) {
             return a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         };
-        const QImage shown = widgets::Pictures::get(QStringLiteral("eraser.gif")).toImage();
+        const QImage shown = widgets::Pictures::get(u"eraser.gif"_s).toImage();
         QCOMPARE(same(shown), same(first));
         QVERIFY(same(shown) != same(second));
     }
@@ -127,10 +128,8 @@ class PicturesTest : public QObject {
         parent.resize(200, 200);
         widgets::FormButton button(QString(), &parent);
         button.setGeometry(0, 0, 113, 65);
-        button.setGraphical(QColor(0xC0, 0xC0, 0xFF),
-                            widgets::Pictures::get(QStringLiteral("back.gif")));
-        widgets::ImageView view(widgets::Pictures::get(QStringLiteral("divider.gif")), true,
-                                &parent);
+        button.setGraphical(QColor(0xC0, 0xC0, 0xFF), widgets::Pictures::get(u"back.gif"_s));
+        widgets::ImageView view(widgets::Pictures::get(u"divider.gif"_s), true, &parent);
         view.setGeometry(0, 100, 200, 15);
         parent.setAutoFillBackground(true);
         QPalette pal;

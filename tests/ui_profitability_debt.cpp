@@ -9,6 +9,8 @@
 #include "support/driver.h"
 #include "support/testmain.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 class ProfitabilityDebtTest : public QObject {
     Q_OBJECT
   private slots:
@@ -111,7 +113,7 @@ class ProfitabilityDebtTest : public QObject {
         QFETCH(int, screen);
         QFETCH(QString, button);
         QFETCH(QStringList, order);
-        checkClearOrder(screen, button, order, QStringLiteral("12 x"));
+        checkClearOrder(screen, button, order, u"12 x"_s);
     }
 
     void afterClearAFormulaStopsAtItsFirstField_data() {
@@ -153,11 +155,11 @@ class ProfitabilityDebtTest : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, first);
         LoggedScreen s(screen);
-        for (const QString& name : inputFields(screen)) s.type(name, QStringLiteral("5"));
+        for (const QString& name : inputFields(screen)) s.type(name, u"5"_s);
         s.click(clear);
         s.runtime.log.clear();
         s.click(button);
-        QCOMPARE(s.runtime.log, QStringList{QStringLiteral("read ") + first});
+        QCOMPARE(s.runtime.log, QStringList{u"read "_s + first});
         expectEvents(s.runtime.take(), {Expect::typeMismatch()}, clickOn(s.window, button));
     }
 
@@ -178,8 +180,8 @@ class ProfitabilityDebtTest : public QObject {
         QWidget* form4 = d.screen(4);
         const QStringList before = explanations(form4);
         // The band between the divider under MB and the one under MN holds no field and no button.
-        const int top = d.control(4, QStringLiteral("Image5"))->geometry().bottom();
-        const int bottom = d.control(4, QStringLiteral("Image2"))->geometry().top();
+        const int top = d.control(4, u"Image5"_s)->geometry().bottom();
+        const int bottom = d.control(4, u"Image2"_s)->geometry().top();
         QVERIFY(top < bottom);
         for (auto* w : form4->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
@@ -191,7 +193,7 @@ class ProfitabilityDebtTest : public QObject {
         for (const char* name : {"Text4", "Text5", "Image4", "Label2", "Label6"}) {
             QWidget* w = d.control(4, QString::fromLatin1(name));
             harness::click(w);
-            QTest::keyClicks(w, QStringLiteral("99"));
+            QTest::keyClicks(w, u"99"_s);
             QTest::keyClick(w, Qt::Key_Return);
         }
         QCOMPARE(explanations(form4), before);
@@ -239,8 +241,8 @@ class ProfitabilityDebtTest : public QObject {
         QCOMPARE(d.visibleScreen(), 2);
         walk(d, {{2, "Command1"}});  // "Razones de endeudamiento" again
         QCOMPARE(d.visibleScreen(), 3);
-        QCOMPARE(d.text(3, QStringLiteral("Text6")), QStringLiteral("120"));
-        QCOMPARE(d.text(3, QStringLiteral("Text8")), QStringLiteral("420"));
+        QCOMPARE(d.text(3, u"Text6"_s), u"120"_s);
+        QCOMPARE(d.text(3, u"Text8"_s), u"420"_s);
         d.runtime.take();
         walk(d, {{3, "Command2"}, {3, "Command3"}, {3, "Command5"}});
         expectEvents(
@@ -256,9 +258,9 @@ class ProfitabilityDebtTest : public QObject {
         walk(d, {{12, "Command1"}});
         QCOMPARE(d.visibleScreen(), 2);
         walk(d, {{2, "Command2"}});
-        d.click(4, QStringLiteral("Command2"));
+        d.click(4, u"Command2"_s);
         walk(d, {{4, "Command6"}});
-        d.click(12, QStringLiteral("Command4"));
+        d.click(12, u"Command4"_s);
         expectEvents(
             d.runtime.take(), {Expect::result("25%"), Expect::result("2.5")},
             clickOn(d.screen(4), "Command2") + " then " + clickOn(d.screen(12), "Command4"));

@@ -12,6 +12,8 @@
 #include "support/driver.h"
 #include "support/testmain.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QStringList kTexts = {
@@ -84,7 +86,7 @@ class RandomWalkTest : public QObject {
         };
 
         for (int step = 0; step < steps; ++step) {
-            const QString where = QStringLiteral("step %1").arg(step);
+            const QString where = u"step %1"_s.arg(step);
             const int current = d->visibleScreen();
             QVERIFY2(current != 0, qPrintable(where + ": not exactly one screen visible"));
             widgets::ScreenWindow* screen = d->screen(current);
@@ -129,8 +131,7 @@ class RandomWalkTest : public QObject {
                     QVERIFY(events[0].kind != harness::RecordingRuntime::Event::Kind::End);
                 } else if (const auto* clear = std::get_if<engine::ClearList>(&action)) {
                     QVERIFY(events.isEmpty());
-                    for (const QString& f : clear->fields)
-                        typed[{current, f}] = QStringLiteral(" ");
+                    for (const QString& f : clear->fields) typed[{current, f}] = u" "_s;
                 } else if (const auto* nav = std::get_if<description::Navigate>(&action)) {
                     QCOMPARE(events.size(), nav->resolutionNotice ? 1 : 0);
                     shown.insert(nav->target);

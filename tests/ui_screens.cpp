@@ -63,7 +63,7 @@ class ScreensTest : public QObject {
     void everyScreen() {
         QFETCH(int, number);
         const description::Screen screen = screens::screen(number);
-        QCOMPARE(screen.desc.window.name, QStringLiteral("Form%1").arg(number));
+        QCOMPARE(screen.desc.window.name, u"Form%1"_s.arg(number));
 
         const QStringList faults = description::validate(screen);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -207,11 +207,10 @@ class ScreensTest : public QObject {
                 screen.click(formula->button);
                 const auto events = screen.runtime.take();
                 const QString& blamed = formula->inputs[empty];
-                const QString where =
-                    QStringLiteral("%1 with %2 empty").arg(formula->button, blamed);
+                const QString where = u"%1 with %2 empty"_s.arg(formula->button, blamed);
                 QVERIFY2(
                     events.size() == 1 && events[0].failure == engine::FailureKind::TypeMismatch,
-                    qPrintable(where + QStringLiteral(": ") + describe(events)));
+                    qPrintable(where + u": "_s + describe(events)));
                 QCOMPARE(events[0].field, blamed);
                 const engine::Failure failure{.kind = engine::FailureKind::TypeMismatch,
                                               .field = blamed,
@@ -250,9 +249,8 @@ class ScreensTest : public QObject {
                     strong += std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))) >= 85;
             const int round = 2 * (b->width() + b->height());
             QVERIFY2(strong >= round / 6,
-                     qPrintable(QStringLiteral("Form%1 %2: the focus changes %3 pixels plainly, "
-                                               "fewer than %4")
-                                    .arg(number)
+                     qPrintable(u"Form%1 %2: the focus changes %3 pixels plainly, "
+                                "fewer than %4"_s.arg(number)
                                     .arg(b->objectName())
                                     .arg(strong)
                                     .arg(round / 6)));

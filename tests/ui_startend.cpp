@@ -7,13 +7,15 @@
 #include "support/programcopy.h"
 #include "support/testmain.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The step that clicks OK of a box with this text; the answer writes its line breaks \n.
 QString dismissed(const QString& text) {
-    return QStringLiteral("dismiss => dismissed ") + QString(text).replace(u'\n', u"\\n"_s);
+    return u"dismiss => dismissed "_s + QString(text).replace(u'\n', u"\\n"_s);
 }
 
 // The report that Form10's receivables days give with their field empty, as this process shows it:
@@ -38,7 +40,7 @@ class StartEndTest : public QObject {
         QTest::addColumn<QString>("outcome");
 
         // ENTER, and its notice dismissed with a click on OK.
-        const QString enter = "click Form1 Command1; "_L1 + dismissed(shell::resolutionNotice());
+        const QString enter = u"click Form1 Command1; "_s + dismissed(shell::resolutionNotice());
         const QString mismatch = dismissed(emptyReceivablesDaysReport());
 
         QTest::newRow("start-up shows the welcome screen alone") << u""_s << u"Form1"_s;
@@ -46,38 +48,38 @@ class StartEndTest : public QObject {
         QTest::newRow("EXIT with hidden screens holding figures")
             << enter +
                    "; click Form2 Command1; type Form3 Text2 45000 => typed; "
-                   "click Form3 Command1; click Form2 Command10; click Form1 Command2"_L1
+                   u"click Form3 Command1; click Form2 Command10; click Form1 Command2"_s
             << u"ended"_s;
         QTest::newRow("the notice dismissed") << enter << u"Form2"_s;
-        QTest::newRow("the notice three times") << enter + "; click Form2 Command10; "_L1 + enter +
-                                                       "; click Form2 Command10; "_L1 + enter
+        QTest::newRow("the notice three times") << enter + u"; click Form2 Command10; "_s + enter +
+                                                       u"; click Form2 Command10; "_s + enter
                                                 << u"Form2"_s;
         QTest::newRow("every screen but one hidden")
-            << "click Form1 Command3; click Form15 Command1; "_L1 + enter +
+            << u"click Form1 Command3; click Form15 Command1; "_s + enter +
                    "; click Form2 Command2; click Form4 Command6; click Form12 Command1; "
-                   "click Form2 Command3; click Form5 Command7; click Form13 Command8"_L1
+                   u"click Form2 Command3; click Form5 Command7; click Form13 Command8"_s
             << u"Form14"_s;
         // Form10 has a close box: a program that quit when a box closes would close it too.
         QTest::newRow("a result box dismissed")
             << enter +
                    "; click Form2 Command8; type Form10 Text4 90 => typed; "
-                   "click Form10 Command3; dismiss => dismissed 4"_L1
+                   u"click Form10 Command3; dismiss => dismissed 4"_s
             << u"Form10"_s;
         QTest::newRow("a failure report dismissed")
-            << enter + "; click Form2 Command8; click Form10 Command3; "_L1 + mismatch
+            << enter + u"; click Form2 Command8; click Form10 Command3; "_s + mismatch
             << u"Form10"_s;
         QTest::newRow("welcome close box at start") << u"close Form1 => closing"_s << u"ended"_s;
         QTest::newRow("welcome close box, the index hidden")
-            << enter + "; click Form2 Command10; close Form1 => closing"_L1 << u"ended"_s;
+            << enter + u"; click Form2 Command10; close Form1 => closing"_s << u"ended"_s;
         QTest::newRow("Form10 close box, the others hidden")
-            << enter + "; click Form2 Command8; close Form10 => closing"_L1 << u"ended"_s;
+            << enter + u"; click Form2 Command8; close Form10 => closing"_s << u"ended"_s;
         QTest::newRow("Form14 close box, the others hidden")
             << enter +
                    "; click Form2 Command3; click Form5 Command7; click Form13 Command8; "
-                   "close Form14 => closing"_L1
+                   u"close Form14 => closing"_s
             << u"ended"_s;
         QTest::newRow("the index has no close box")
-            << enter + "; close Form2 => closing"_L1 << u"Form2"_s;
+            << enter + u"; close Form2 => closing"_s << u"Form2"_s;
         QTest::newRow("the credits have no close box")
             << u"click Form1 Command3; close Form15 => closing"_s << u"Form15"_s;
     }

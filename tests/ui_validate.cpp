@@ -8,6 +8,8 @@
 #include "support/driver.h"
 #include "support/testmain.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace description;
 
 using Plant = std::function<void(Screen&)>;
@@ -86,8 +88,7 @@ class ValidateTest : public QObject {
         row("button with two actions", "Form9: Command2 tiene más de una acción.",
             [](Screen& s) { s.actions.push_back(navigate("Command2", 2)); });
         row("navigation to no screen",
-            QStringLiteral("Form9: Command3 lleva a la pantalla %1, que no existe.")
-                .arg(kScreenCount + 1),
+            u"Form9: Command3 lleva a la pantalla %1, que no existe."_s.arg(kScreenCount + 1),
             [](Screen& s) { s.actions[2] = navigate("Command3", kScreenCount + 1); });
         row("formula input not a field",
             "Form9: la fórmula de Command1 lee Label1, que no es un campo de la pantalla.",
@@ -178,9 +179,9 @@ class ValidateTest : public QObject {
         QCOMPARE(events.size(), 1);  // the report alone: not the resolution notice before it
         QCOMPARE(events[0].kind, Event::Kind::Message);
         QCOMPARE(events[0].text,
-                 QStringLiteral("No se puede abrir esta pantalla porque su descripción tiene "
-                                "fallos.\n\nPara el profesor:\n• Form2: una acción es del botón "
-                                "Command99, que la pantalla no tiene."));
+                 u"No se puede abrir esta pantalla porque su descripción tiene "
+                 "fallos.\n\nPara el profesor:\n• Form2: una acción es del botón "
+                 "Command99, que la pantalla no tiene."_s);
         QCOMPARE(shownWhileBoxIsUp, 1);
         QCOMPARE(d.screen(2), nullptr);
         QCOMPARE(d.visibleScreen(), 1);
@@ -203,16 +204,16 @@ class ValidateTest : public QObject {
 
     void aFaultyWelcomeScreenIsReportedAndNothingIsShown() {
         FaultyCatalogue catalogue{
-            1, [](Screen& s) { s.desc.controls.back().picture = QStringLiteral("nowhere.jpg"); }};
+            1, [](Screen& s) { s.desc.controls.back().picture = u"nowhere.jpg"_s; }};
         Driver d(std::ref(catalogue));
         QVERIFY(!d.started());
         const QVector<Event> events = d.runtime.take();
         QCOMPARE(events.size(), 1);
         QCOMPARE(events[0].kind, Event::Kind::Message);
         QCOMPARE(events[0].text,
-                 QStringLiteral("No se puede abrir esta pantalla porque su descripción tiene "
-                                "fallos.\n\nPara el profesor:\n• Form1: la imagen «nowhere.jpg» "
-                                "de Image1 no existe."));
+                 u"No se puede abrir esta pantalla porque su descripción tiene "
+                 "fallos.\n\nPara el profesor:\n• Form1: la imagen «nowhere.jpg» "
+                 "de Image1 no existe."_s);
         QVERIFY(d.registry().existing().empty());
         for (const QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
     }

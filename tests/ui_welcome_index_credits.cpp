@@ -25,6 +25,8 @@
 #include "widgets/fonts.h"
 #include "widgets/imageview.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using MimeMaker = std::function<QMimeData*(const QTemporaryDir&)>;
 Q_DECLARE_METATYPE(MimeMaker)
 
@@ -128,7 +130,7 @@ int ink(const QFont& font) {
     QPainter p(&img);
     p.setFont(font);
     p.setPen(Qt::black);
-    p.drawText(4, 44, QStringLiteral("Razones de liquidez"));
+    p.drawText(4, 44, u"Razones de liquidez"_s);
     p.end();
     int dark = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -145,13 +147,13 @@ class WelcomeIndexCreditsTest : public QObject {
     void eachScreenOpensWithItsFirstButtonFocused() {
         Driver d;
         widgets::ScreenWindow* welcome = d.screen(1);
-        QCOMPARE(welcome->focusWidget()->objectName(), QStringLiteral("Command1"));  // ENTER
+        QCOMPARE(welcome->focusWidget()->objectName(), u"Command1"_s);  // ENTER
 
         d.click(1, "Command1");
         QCOMPARE(d.runtime.take().size(), 1);  // the resolution notice
         auto* first = qobject_cast<QAbstractButton*>(d.screen(2)->focusWidget());
         QVERIFY(first);
-        QCOMPARE(first->text(), QStringLiteral("Razones de endeudamiento"));
+        QCOMPARE(first->text(), u"Razones de endeudamiento"_s);
 
         d.click(2, "Command10");
         d.click(1, "Command3");
@@ -160,7 +162,7 @@ class WelcomeIndexCreditsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(credits));
         auto* home = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
         QVERIFY(home);
-        QCOMPARE(home->text(), QStringLiteral("Home"));
+        QCOMPARE(home->text(), u"Home"_s);
         QTest::keyClick(home, Qt::Key_Space);  // presses the focused "Home"
         QCOMPARE(d.visibleScreen(), 1);
         QCOMPARE(d.screen(1), welcome);  // the instance from start-up
@@ -180,13 +182,12 @@ class WelcomeIndexCreditsTest : public QObject {
                               << "EXIT";
         QTest::newRow("Credits") << 1 << "Command3"
                                  << "Credits";
-        QTest::newRow("house") << 2 << "Command10" << QStringLiteral("¡¡Bienvenidos!!");
+        QTest::newRow("house") << 2 << "Command10" << u"¡¡Bienvenidos!!"_s;
         QTest::newRow("group") << 2 << "Command1"
                                << "Razones de endeudamiento";
         QTest::newRow("Back") << 3 << "Command1"
                               << "Back";
-        QTest::newRow("NEXT and its caption")
-            << 4 << "Command6" << QStringLiteral("Continuación de formulas");
+        QTest::newRow("NEXT and its caption") << 4 << "Command6" << u"Continuación de formulas"_s;
         QTest::newRow("Back of the third liquidity screen") << 14 << "Command2"
                                                             << "Back";
         QTest::newRow("Home") << 15 << "Command1"
@@ -213,14 +214,12 @@ class WelcomeIndexCreditsTest : public QObject {
         QFETCH(int, number);
         Driver d;
         d.click(1, "Command1");
-        auto* label = qobject_cast<QLabel*>(d.control(2, QStringLiteral("Label%1").arg(number)));
+        auto* label = qobject_cast<QLabel*>(d.control(2, u"Label%1"_s.arg(number)));
         QVERIFY(label);
         const QFontMetrics fm(label->font());
         const QString text = label->text();
-        QVERIFY2(
-            fm.horizontalAdvance(text) <= label->width(),
-            qPrintable(
-                QStringLiteral("%1 px in %2").arg(fm.horizontalAdvance(text)).arg(label->width())));
+        QVERIFY2(fm.horizontalAdvance(text) <= label->width(),
+                 qPrintable(u"%1 px in %2"_s.arg(fm.horizontalAdvance(text)).arg(label->width())));
         QVERIFY(fm.height() <= label->height());
         QVERIFY(label->heightForWidth(label->width()) < 2 * fm.lineSpacing());  // no second line
     }
@@ -259,7 +258,7 @@ class WelcomeIndexCreditsTest : public QObject {
         QTest::addColumn<MimeMaker>("make");
         QTest::newRow("picture data") << MimeMaker([](const QTemporaryDir&) {
             auto* m = new QMimeData;
-            m->setData(QStringLiteral("image/png"), encoded(quartered(), "png"));
+            m->setData(u"image/png"_s, encoded(quartered(), "png"));
             return m;
         });
         QTest::newRow("decoded picture") << MimeMaker([](const QTemporaryDir&) {
@@ -268,17 +267,17 @@ class WelcomeIndexCreditsTest : public QObject {
             return m;
         });
         QTest::newRow("BMP file") << MimeMaker([](const QTemporaryDir& dir) {
-            return localFile(dir, QStringLiteral("cuadro.bmp"), encoded(quartered(), "bmp"));
+            return localFile(dir, u"cuadro.bmp"_s, encoded(quartered(), "bmp"));
         });
         QTest::newRow("PNG file named without extension")
             << MimeMaker([](const QTemporaryDir& dir) {
-                   return localFile(dir, QStringLiteral("cuadro"), encoded(quartered(), "png"));
+                   return localFile(dir, u"cuadro"_s, encoded(quartered(), "png"));
                });
         QTest::newRow("picture data beside a remote address")
             << MimeMaker([](const QTemporaryDir&) {
                    auto* m = new QMimeData;
-                   m->setUrls({QUrl(QStringLiteral("https://example.invalid/cuadro.png"))});
-                   m->setData(QStringLiteral("image/png"), encoded(quartered(), "png"));
+                   m->setUrls({QUrl(u"https://example.invalid/cuadro.png"_s)});
+                   m->setData(u"image/png"_s, encoded(quartered(), "png"));
                    return m;
                });
     }
@@ -315,37 +314,36 @@ class WelcomeIndexCreditsTest : public QObject {
         QTest::addColumn<MimeMaker>("make");
         QTest::newRow("text") << MimeMaker([](const QTemporaryDir&) {
             auto* m = new QMimeData;
-            m->setText(QStringLiteral("collage.jpg"));
+            m->setText(u"collage.jpg"_s);
             return m;
         });
         QTest::newRow("file that is no picture") << MimeMaker([](const QTemporaryDir& dir) {
-            return localFile(dir, QStringLiteral("notas.txt"), "Activo corriente 1500\n");
+            return localFile(dir, u"notas.txt"_s, "Activo corriente 1500\n");
         });
         QTest::newRow("corrupt picture file") << MimeMaker([](const QTemporaryDir& dir) {
             QByteArray bytes = encoded(quartered(), "png");
             bytes.truncate(41);  // the header and its size survive, the pixels do not
-            return localFile(dir, QStringLiteral("roto.png"), bytes);
+            return localFile(dir, u"roto.png"_s, bytes);
         });
-        QTest::newRow("empty picture file") << MimeMaker([](const QTemporaryDir& dir) {
-            return localFile(dir, QStringLiteral("vacio.jpg"), QByteArray());
-        });
+        QTest::newRow("empty picture file") << MimeMaker(
+            [](const QTemporaryDir& dir) { return localFile(dir, u"vacio.jpg"_s, QByteArray()); });
         QTest::newRow("oversized picture file") << MimeMaker([](const QTemporaryDir& dir) {
-            return localFile(dir, QStringLiteral("enorme.png"), oversizedPng());
+            return localFile(dir, u"enorme.png"_s, oversizedPng());
         });
         QTest::newRow("oversized picture data") << MimeMaker([](const QTemporaryDir&) {
             auto* m = new QMimeData;
-            m->setData(QStringLiteral("image/png"), oversizedPng());
+            m->setData(u"image/png"_s, oversizedPng());
             return m;
         });
         QTest::newRow("remote address") << MimeMaker([](const QTemporaryDir&) {
-            return withUrls({QUrl(QStringLiteral("https://example.invalid/cuadro.png"))});
+            return withUrls({QUrl(u"https://example.invalid/cuadro.png"_s)});
         });
         QTest::newRow("directory") << MimeMaker(
             [](const QTemporaryDir& dir) { return withUrls({QUrl::fromLocalFile(dir.path())}); });
         QTest::newRow("two picture files") << MimeMaker([](const QTemporaryDir& dir) {
             const QByteArray png = encoded(quartered(), "png");
-            return withUrls({QUrl::fromLocalFile(writeFile(dir, QStringLiteral("a.png"), png)),
-                             QUrl::fromLocalFile(writeFile(dir, QStringLiteral("b.png"), png))});
+            return withUrls({QUrl::fromLocalFile(writeFile(dir, u"a.png"_s, png)),
+                             QUrl::fromLocalFile(writeFile(dir, u"b.png"_s, png))});
         });
     }
     void refusedDropLeavesTheCollageAsItWas() {
@@ -432,7 +430,7 @@ class WelcomeIndexCreditsTest : public QObject {
         const double stored = twips / 15.0;
         const int width = fm.horizontalAdvance(text);
         QVERIFY2(qAbs(width - stored) <= stored * 0.08,
-                 qPrintable(QStringLiteral("%1 px against %2").arg(width).arg(stored)));
+                 qPrintable(u"%1 px against %2"_s.arg(width).arg(stored)));
     }
 };
 

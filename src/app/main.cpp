@@ -14,6 +14,8 @@
 #include "widgets/pictures.h"
 #include "widgets/preparation.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Plugins come only from Qt's installed folder, never from folders beside the executable, where
@@ -23,7 +25,7 @@ namespace {
 // the rest before the application object looks for its platform plugin.
 void useOnlyInstalledPlugins() {
     const QString installed = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    const QString here = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString here = QFileInfo(u"/proc/self/exe"_s).canonicalPath();
     const bool wasSet = qEnvironmentVariableIsSet("QT_PLUGIN_PATH");
     const QByteArray was = qgetenv("QT_PLUGIN_PATH");
     qputenv("QT_PLUGIN_PATH", QFile::encodeName(here) + (wasSet ? ":" + was : QByteArray()));
@@ -45,15 +47,15 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     // The welcome screen's pictures decode on a worker thread while its fonts load here.
     widgets::ScreenPreparation(screens::screen(1).desc).startPictures();
-    QApplication::setApplicationName(QStringLiteral("Quelbrin"));
+    QApplication::setApplicationName(u"Quelbrin"_s);
     QApplication::setApplicationVersion(QStringLiteral(QUELBRIN_VERSION));
-    QApplication::setWindowIcon(widgets::Pictures::icon(QStringLiteral("icon.ico")));
+    QApplication::setWindowIcon(widgets::Pictures::icon(u"icon.ico"_s));
     // Screens are hidden, not closed; only the shell decides when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Message box buttons speak the user's language.
     QTranslator qtTranslation;
-    if (qtTranslation.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qtTranslation.load(QLocale(), u"qtbase"_s, u"_"_s,
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslation);
 

@@ -12,6 +12,8 @@
 #include "widgets/imageview.h"
 #include "widgets/pictures.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace widgets {
 
 using namespace description;
@@ -73,7 +75,7 @@ QWidget* makeExplanation(const ControlDesc& d, QWidget* parent) {
     auto* box = new QPlainTextEdit(parent);
     applyFont(box, d);
     QString text = d.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u"\r\n"_s, u"\n"_s);
     box->setPlainText(text);
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

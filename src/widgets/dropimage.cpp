@@ -10,6 +10,8 @@
 #include <memory>
 #include <new>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace widgets {
 
 namespace {
@@ -28,7 +30,7 @@ std::optional<QString> singleLocalFile(const QMimeData* data) {
 QStringList pictureFormats(const QMimeData* data) {
     QStringList formats;
     for (const QString& f : data->formats())
-        if (f.startsWith(QLatin1String("image/"))) formats << f;
+        if (f.startsWith(u"image/"_s)) formats << f;
     return formats;
 }
 
@@ -107,8 +109,7 @@ class DecoderComplaints {
   private:
     static void note(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         const QLatin1String category(context.category ? context.category : "");
-        if (category.startsWith(QLatin1String("qt.gui.imageio")) ||
-            message.startsWith(QLatin1String("libpng")))
+        if (category.startsWith(u"qt.gui.imageio"_s) || message.startsWith(u"libpng"_s))
             s_heard = true;
         else if (s_previous)
             s_previous(type, context, message);

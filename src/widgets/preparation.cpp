@@ -8,6 +8,8 @@
 #include "widgets/fonts.h"
 #include "widgets/pictures.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace widgets {
 
 using namespace description;
@@ -60,7 +62,7 @@ bool ScreenPreparation::step() {
     // Every font engine first, since each costs the most; then the glyphs, one character a step.
     for (Text& t : m_texts)
         if (t.done < 0) {
-            QFontMetricsF(t.font).horizontalAdvance(QStringLiteral("a0"));
+            QFontMetricsF(t.font).horizontalAdvance(u"a0"_s);
             t.done = 0;
             return true;
         }

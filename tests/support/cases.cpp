@@ -9,8 +9,10 @@
 #include "screens/catalogue.h"
 #include "support/notation.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 QString indexButtonFor(int screen) {
-    return QStringLiteral("Command%1").arg(screen - 2);
+    return u"Command%1"_s.arg(screen - 2);
 }
 
 Path roadTo(int screen) {
@@ -68,15 +70,14 @@ QString clickOn(const QWidget* window, const QString& button) {
     QStringList held;
     for (const QLineEdit* f : fields) {
         if (f->text().isEmpty()) continue;
-        const QString text = f->text().size() <= 40 ? f->text()
-                                                    : QStringLiteral("%1... (%2 characters)")
-                                                          .arg(f->text().left(12))
-                                                          .arg(f->text().size());
-        held << QStringLiteral("%1 \"%2\"").arg(f->objectName(), text);
+        const QString text =
+            f->text().size() <= 40
+                ? f->text()
+                : u"%1... (%2 characters)"_s.arg(f->text().left(12)).arg(f->text().size());
+        held << u"%1 \"%2\""_s.arg(f->objectName(), text);
     }
-    const QString typed = held.isEmpty() ? QStringLiteral("every field empty")
-                                         : QStringLiteral("fields ") + held.join(u", ");
-    return QStringLiteral("%1 %2 with %3").arg(window->objectName(), button, typed);
+    const QString typed = held.isEmpty() ? u"every field empty"_s : u"fields "_s + held.join(u", ");
+    return u"%1 %2 with %3"_s.arg(window->objectName(), button, typed);
 }
 
 QString fieldOf(const QString& entry) {
@@ -129,12 +130,12 @@ void checkReadOrderRow(Fill fill) {
         return a->objectName().mid(4).toInt() < b->objectName().mid(4).toInt();  // "Text12"
     });
     for (qsizetype i = 0; i < fields.size(); ++i)
-        QTest::keyClicks(fields[i], fill == Fill::Threes ? QStringLiteral("3")
-                                                         : userNotation(QString::number(i + 2)));
+        QTest::keyClicks(fields[i],
+                         fill == Fill::Threes ? u"3"_s : userNotation(QString::number(i + 2)));
     s.runtime.log.clear();
     s.click(button);
     QStringList expectedLog;
-    for (const QString& name : reads) expectedLog << QStringLiteral("read ") + name;
+    for (const QString& name : reads) expectedLog << u"read "_s + name;
     QCOMPARE(s.runtime.log, expectedLog);
     expectEvents(s.runtime.take(), {expected}, clickOn(s.window, button));
 }
@@ -149,9 +150,9 @@ void checkClearOrder(int screen, const QString& button, const QStringList& order
     s.runtime.log.clear();
     s.click(button);
     QStringList expected;
-    for (const QString& name : order) expected << QStringLiteral("write ") + name;
+    for (const QString& name : order) expected << u"write "_s + name;
     QCOMPARE(s.runtime.log, expected);
-    for (const QString& name : fields) QCOMPARE(s.window->field(name)->text(), QStringLiteral(" "));
+    for (const QString& name : fields) QCOMPARE(s.window->field(name)->text(), u" "_s);
     QCOMPARE(explanations(s.window), before);
     QVERIFY(s.runtime.take().isEmpty());
 }
@@ -187,7 +188,7 @@ void checkClearThenFormulaRow() {
     // Some fields typed, some left empty: afterwards each holds one blank.
     for (qsizetype i = 0; i < fields.size(); i += 2) d.type(screen, fields[i]->objectName(), "9");
     d.click(screen, clear);
-    for (QLineEdit* f : fields) QCOMPARE(f->text(), QStringLiteral(" "));
+    for (QLineEdit* f : fields) QCOMPARE(f->text(), u" "_s);
     QCOMPARE(explanations(window), before);
     expectEvents(d.runtime.take(), {}, clickOn(window, clear));
 
@@ -225,7 +226,7 @@ void checkKeyboardRow() {
         const auto* clear = std::get_if<engine::ClearList>(&a);
         if (!clear || clear->button != focused) continue;
         for (const QString& name : inputFields(screen))  // the empty fields now hold a blank
-            QCOMPARE(d.text(screen, name), QStringLiteral(" "));
+            QCOMPARE(d.text(screen, name), u" "_s);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "support/notation.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 Expect Expect::result(const QString& pointed) {
     Expect e;
     e.m_what = What::Result;
@@ -35,9 +37,9 @@ bool Expect::matches(const harness::RecordingRuntime::Event& event) const {
 QString Expect::describe() const {
     switch (m_what) {
         case What::Nothing:
-            return QStringLiteral("nothing");
+            return u"nothing"_s;
         case What::Result:
-            return QStringLiteral("message \"%1\"").arg(m_prompt);
+            return u"message \"%1\""_s.arg(m_prompt);
         case What::Failure:
             return harness::failureName(m_failure);
     }
@@ -51,7 +53,6 @@ void expectEvents(const QList<harness::RecordingRuntime::Event>& events,
     if (same) return;
     QStringList wanted;
     for (const Expect& e : expected) wanted << e.describe();
-    const QString wantedText = wanted.isEmpty() ? QStringLiteral("nothing") : wanted.join(u", ");
-    QFAIL(qPrintable(
-        QStringLiteral("%1: expected %2, got %3").arg(where, wantedText, describe(events))));
+    const QString wantedText = wanted.isEmpty() ? u"nothing"_s : wanted.join(u", ");
+    QFAIL(qPrintable(u"%1: expected %2, got %3"_s.arg(where, wantedText, describe(events))));
 }

@@ -1,12 +1,14 @@
 #include "support/programcopy.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QProcessEnvironment environmentOf(const CopyStart& start) {
     QProcessEnvironment env = start.base;
     if (env.isEmpty()) {
         env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     }
     for (const QString& setting : start.environment)
         env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));

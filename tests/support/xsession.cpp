@@ -10,6 +10,8 @@
 #include "harness/childprocess.h"
 #include "support/xdisplay.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // The window manager's settings, fixed so that nothing on the machine changes them: no edge
@@ -44,10 +46,9 @@ std::unique_ptr<QProcess> makeProcess(const QString& program, const QStringList&
 bool started(QProcess& p, const char* package, QString* error) {
     p.start();
     if (p.waitForStarted(10000)) return true;
-    *error = QStringLiteral(
-                 "%1 could not be started (%2); scripts/install-deps.sh installs it "
-                 "(package %3)")
-                 .arg(p.program(), p.errorString(), QString::fromLatin1(package));
+    *error =
+        u"%1 could not be started (%2); scripts/install-deps.sh installs it "
+        "(package %3)"_s.arg(p.program(), p.errorString(), QString::fromLatin1(package));
     return false;
 }
 
@@ -84,20 +85,20 @@ void XSession::stop() {
 
 QProcessEnvironment XSession::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), m_display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
-    env.remove(QStringLiteral("XAUTHORITY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("SESSION_MANAGER"));
+    env.insert(u"DISPLAY"_s, m_display);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    env.insert(u"XDG_RUNTIME_DIR"_s, m_home.path());
+    env.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
+    env.insert(u"XDG_CACHE_HOME"_s, m_home.filePath(u"cache"_s));
+    env.remove(u"XAUTHORITY"_s);
+    env.remove(u"WAYLAND_DISPLAY"_s);
+    env.remove(u"SESSION_MANAGER"_s);
     return env;
 }
 
 bool XSession::start(QString* error, bool windowManager) {
     if (!m_home.isValid()) {
-        *error = QStringLiteral("no temporary folder for the X session");
+        *error = u"no temporary folder for the X session"_s;
         return false;
     }
     QFile::setPermissions(m_home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -107,12 +108,9 @@ bool XSession::start(QString* error, bool windowManager) {
 bool XSession::startServer(QString* error) {
     // -displayfd 1: the server picks a free display and writes its number once it accepts
     // connections.
-    m_server = makeProcess(
-        QStringLiteral("Xvfb"),
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-         QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-         QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    m_server->setStandardErrorFile(m_home.filePath(QStringLiteral("xvfb.log")));
+    m_server = makeProcess(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s,
+                                       u"1024x768x24"_s, u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
+    m_server->setStandardErrorFile(m_home.filePath(u"xvfb.log"_s));
     if (!started(*m_server, "xvfb", error)) return false;
     QByteArray number;
     QDeadlineTimer deadline(20000);
@@ -123,41 +121,40 @@ bool XSession::startServer(QString* error) {
     }
     if (!number.contains('\n')) {
         *error = m_server->state() == QProcess::Running
-                     ? QStringLiteral("Xvfb did not report a display within 20 s")
-                     : QStringLiteral("Xvfb ended before it reported a display: ") +
-                           lastLines(m_home.filePath(QStringLiteral("xvfb.log")));
+                     ? u"Xvfb did not report a display within 20 s"_s
+                     : u"Xvfb ended before it reported a display: "_s +
+                           lastLines(m_home.filePath(u"xvfb.log"_s));
         return false;
     }
-    m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    m_display = u":"_s + QString::fromLatin1(number.trimmed());
     return true;
 }
 
 bool XSession::startWindowManager(QString* error) {
-    QDir(m_home.path()).mkpath(QStringLiteral("config"));
-    QDir(m_home.path()).mkpath(QStringLiteral("cache"));
-    const QString settings = m_home.filePath(QStringLiteral("openbox.xml"));
+    QDir(m_home.path()).mkpath(u"config"_s);
+    QDir(m_home.path()).mkpath(u"cache"_s);
+    const QString settings = m_home.filePath(u"openbox.xml"_s);
     QFile file(settings);
     if (!file.open(QIODevice::WriteOnly) || file.write(kOpenboxSettings) < 0) {
-        *error = QStringLiteral("cannot write the window manager's settings");
+        *error = u"cannot write the window manager's settings"_s;
         return false;
     }
     file.close();
-    m_windowManager =
-        makeProcess(QStringLiteral("openbox"), {QStringLiteral("--config-file"), settings});
+    m_windowManager = makeProcess(u"openbox"_s, {u"--config-file"_s, settings});
     m_windowManager->setProcessEnvironment(environment());
     m_windowManager->setStandardOutputFile(QProcess::nullDevice());
-    m_windowManager->setStandardErrorFile(m_home.filePath(QStringLiteral("openbox.log")));
+    m_windowManager->setStandardErrorFile(m_home.filePath(u"openbox.log"_s));
     if (!started(*m_windowManager, "openbox", error)) return false;
     XDisplay x(m_display);
     if (!x.isConnected()) {
-        *error = QStringLiteral("cannot connect to the Xvfb display %1").arg(m_display);
+        *error = u"cannot connect to the Xvfb display %1"_s.arg(m_display);
         return false;
     }
     QDeadlineTimer deadline(20000);
     while (!x.windowManagerRunning()) {
         if (deadline.hasExpired() || m_windowManager->state() != QProcess::Running) {
-            *error = QStringLiteral("openbox did not take over the display within 20 s: %1")
-                         .arg(lastLines(m_home.filePath(QStringLiteral("openbox.log"))));
+            *error = u"openbox did not take over the display within 20 s: %1"_s.arg(
+                lastLines(m_home.filePath(u"openbox.log"_s)));
             return false;
         }
         QThread::msleep(10);
@@ -165,7 +162,7 @@ bool XSession::startWindowManager(QString* error) {
     // It announces itself before it has stated all it supports; once it answers a request,
     // its start is over and a program asking about it now gets the whole answer.
     if (!x.windowManagerSync(20000)) {
-        *error = QStringLiteral("openbox did not answer within 20 s");
+        *error = u"openbox did not answer within 20 s"_s;
         return false;
     }
     return true;
