@@ -240,7 +240,8 @@ class HostileDropsTest : public QObject {
                            RLIM_INFINITY};
         QCOMPARE(prlimit(pid_t(program.processId()), RLIMIT_AS, &limit, nullptr), 0);
         QCOMPARE(program.ask(u"drop Form1 Image1 "_s + path, 30000), outcome);
-        QCOMPARE(program.ask(u"grab "_s + after), u"saved"_s);
+        // With little memory left and a busy machine the paint that follows the drop may be slow.
+        QCOMPARE(program.ask(u"grab "_s + after, 30000), u"saved"_s);
         // A refused picture leaves the collage as it was; a shown one changes it.
         QCOMPARE(QImage(after) == QImage(before), outcome == u"refused");
         QCOMPARE(program.ask(u"windows"_s), u"Form1"_s);
