@@ -167,10 +167,8 @@ class DesktopKeysTest : public QObject {
   private slots:
     void initTestCase() {
         QString why;
-        if (!m_session.start(&why))
-            QFAIL(qPrintable(u"No X session for the desktop tests: "_s + why));
-        m_x = std::make_unique<XDisplay>(m_session.display());
-        QVERIFY2(m_x->isConnected(), "cannot connect to the test's own X display");
+        m_x = openDesktop(m_session, &why);
+        QVERIFY2(m_x, qPrintable(why));
     }
 
     void cleanupTestCase() {

@@ -1,5 +1,9 @@
 #include "support/xdisplay.h"
 
+#include "support/xsession.h"
+
+using namespace Qt::Literals::StringLiterals;
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -288,4 +292,16 @@ void XDisplay::key(uint8_t keycode, bool down) {
     xcb_test_fake_input(m_connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode,
                         XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     sync();
+}
+
+std::unique_ptr<XDisplay> openDesktop(XSession& session, QString* why) {
+    QString failure;
+    if (!session.start(&failure)) {
+        *why = u"No X session for the desktop tests: "_s + failure;
+        return nullptr;
+    }
+    auto x = std::make_unique<XDisplay>(session.display());
+    if (x->isConnected()) return x;
+    *why = u"cannot connect to the test's own X display"_s;
+    return nullptr;
 }

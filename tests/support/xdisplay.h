@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 struct xcb_connection_t;
 
@@ -78,3 +79,9 @@ class XDisplay {
     xcb_connection_t* m_connection = nullptr;
     uint32_t m_root = 0;
 };
+
+class XSession;
+
+// Starts the session's X server and window manager and connects to its display: null, with the
+// reason, when any of it fails.
+std::unique_ptr<XDisplay> openDesktop(XSession& session, QString* why);
