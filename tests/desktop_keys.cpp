@@ -137,8 +137,8 @@ class Load {
 };
 
 [[noreturn]] void spin() {
-    for (volatile unsigned long n = 0;; n = n + 1) {
-    }
+    [[maybe_unused]] volatile unsigned long sink = 0;  // stores the compiler must keep
+    for (unsigned long n = 0;; ++n) sink = n;
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include "support/xdisplay.h"
 
-#include "support/xsession.h"
-
-using namespace Qt::Literals::StringLiterals;
-
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -11,6 +7,10 @@ using namespace Qt::Literals::StringLiterals;
 #include <QThread>
 #include <cstdlib>
 #include <cstring>
+
+#include "support/xsession.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
