@@ -211,8 +211,8 @@ class HostileDropsTest : public QObject {
         const QSize big(5790, 5790);  // 33.5 Mpx, 128 MiB decoded
         QTest::newRow("small file, 100 MiB spare")
             << QSize(220, 160) << Fill::Noise << 100 << "dropped";
-        QTest::newRow("27 MB file, 20 MiB spare")
-            << QSize(3000, 3000) << Fill::Noise << 20 << "refused";
+        QTest::newRow("27 MB file, 40 MiB spare")
+            << QSize(3000, 3000) << Fill::Noise << 40 << "refused";
         QTest::newRow("33.5 Mpx, 100 MiB spare") << big << Fill::Plain << 100 << "refused";
         QTest::newRow("33.5 Mpx see-through, 100 MiB spare")
             << big << Fill::SeeThrough << 100 << "refused";

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTranslator>
 #include <cstdlib>
 
@@ -45,6 +46,11 @@ int main(int argc, char* argv[]) {
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(qtArgc, qtArgv);
+    // Qt paints large areas on its global pool's threads and waits for them: a thread it could not
+    // start when memory runs short would be waited for for ever. Threads made once that stay, and
+    // that ask for little memory, keep a paint from waiting on one that never starts.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    QThreadPool::globalInstance()->setStackSize(512 * 1024);
     // The welcome screen's pictures decode on a worker thread while its fonts load here.
     widgets::ScreenPreparation(screens::screen(1).desc).startPictures();
     QApplication::setApplicationName(u"Quelbrin"_s);
