@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 
 #include "description/validate.h"
 #include "engine/figures.h"
@@ -55,22 +56,23 @@ std::vector<int> ScreenRegistry::existing() const {
     return numbers;
 }
 
-const Screen* ScreenRegistry::whole(int number) {
-    using State = Known::State;
+ScreenRegistry::Known& ScreenRegistry::checked(int number) {
     Known& known = m_known.at(number - 1);
-    if (known.state == State::Unchecked) {
-        // Faulty until found whole: a click while the report is up asks for it no second time.
-        known.state = State::Faulty;
+    if (known.state == Known::State::Unchecked) {
         Screen screen = m_catalogue(number);
-        const QStringList faults = validate(screen);
-        if (faults.isEmpty()) {
-            known.screen = std::move(screen);
-            known.state = State::Whole;
-        } else {
-            m_runtime.messageBox(faultyScreenNotice(faults));
-        }
+        known.faults = validate(screen);
+        known.state = known.faults.isEmpty() ? Known::State::Whole : Known::State::Faulty;
+        if (known.state == Known::State::Whole) known.screen = std::move(screen);
     }
-    return known.state == State::Whole ? &known.screen : nullptr;
+    return known;
+}
+
+const Screen* ScreenRegistry::whole(int number) {
+    Known& known = checked(number);
+    // Taken before the report is up, so that a click meanwhile does not report it a second time.
+    if (const QStringList faults = std::exchange(known.faults, {}); !faults.isEmpty())
+        m_runtime.messageBox(faultyScreenNotice(faults));
+    return known.state == Known::State::Whole ? &known.screen : nullptr;
 }
 
 std::vector<int> ScreenRegistry::oneClickAway(int number) const {
@@ -86,13 +88,7 @@ std::vector<int> ScreenRegistry::oneClickAway(int number) const {
 }
 
 const Screen* ScreenRegistry::wholeQuietly(int number) {
-    Known& known = m_known.at(number - 1);
-    if (known.state == Known::State::Unchecked) {
-        Screen screen = m_catalogue(number);
-        if (!validate(screen).isEmpty()) return nullptr;  // reported when the user asks for it
-        known.screen = std::move(screen);
-        known.state = Known::State::Whole;
-    }
+    const Known& known = checked(number);
     return known.state == Known::State::Whole ? &known.screen : nullptr;
 }
 

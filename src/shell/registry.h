@@ -65,7 +65,10 @@ class ScreenRegistry : public QObject {
     struct Known {
         enum class State { Unchecked, Faulty, Whole } state = State::Unchecked;
         description::Screen screen;  // held once whole
+        QStringList faults;          // a faulty screen's, until they have been reported
     };
+    // What is known of a screen's description, fetched and checked the first time it is asked for.
+    Known& checked(int number);
 
     runtime::Runtime& m_runtime;
     Catalogue m_catalogue;
