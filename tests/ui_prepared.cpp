@@ -1,6 +1,8 @@
 // The next clicks prepared while the user reads a screen: prepared pictures are the pictures
 // decoded at the click, and a click before, during or after the preparation shows the screen
 // exactly as its reference render.
+#include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImageReader>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include "support/driver.h"
 #include "support/golden.h"
 #include "support/testmain.h"
+#include "widgets/dropimage.h"
 #include "widgets/pictures.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,7 +43,8 @@ class PreparedTest : public QObject {
     Q_OBJECT
   private slots:
     // First in this process, so that no picture has been decoded before. Half the pictures are
-    // taken once the worker is done, the others at once, while it is decoding them.
+    // taken once the worker is done, the others at once, while it is decoding them. A picture
+    // dropped again and again while the worker decodes is decoded whole each time.
     void preparedPicturesAreThePicturesDecodedAtTheClick() {
         const QStringList names =
             QDir(description::picturePath(QString())).entryList(QDir::Files, QDir::Name);
@@ -49,14 +53,26 @@ class PreparedTest : public QObject {
         for (qsizetype i = 0; i < names.size(); ++i) (i % 2 ? underWay : finished) << names[i];
         widgets::Pictures::prepare(finished);
         QVERIFY(widgets::Pictures::preparing());
-        QVERIFY2(QTest::qWaitFor(
-                     [] {
-                         while (widgets::Pictures::adoptPrepared()) {
-                         }
-                         return !widgets::Pictures::preparing();
-                     },
-                     20000),
-                 "the worker never finished");
+        QImage dropped(64, 48, QImage::Format_RGB32);
+        dropped.fill(Qt::darkCyan);
+        QByteArray png;
+        {
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            QVERIFY(dropped.save(&out, "PNG"));
+        }
+        // Dropped back to back, so that every decode of the worker's has drops beside it.
+        int drops = 0, spoilt = 0;
+        QDeadlineTimer deadline(20000);
+        while (widgets::Pictures::preparing() && !deadline.hasExpired()) {
+            const auto picture = widgets::decodePicture(png);
+            ++drops;
+            if (!picture || *picture != dropped) ++spoilt;
+            while (widgets::Pictures::adoptPrepared()) {
+            }
+        }
+        QVERIFY2(!widgets::Pictures::preparing(), "the worker never finished");
+        QVERIFY2(spoilt == 0, qPrintable(u"%1 of %2 drops refused"_s.arg(spoilt).arg(drops)));
         // Taken at once, in the worker's order: the first is under way, others wait or are done.
         widgets::Pictures::prepare(underWay);
         for (const QString& name : underWay) widgets::Pictures::get(name);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <new>
 
+#include "widgets/decoderlock.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace widgets {
@@ -184,6 +186,7 @@ std::optional<QImage> paintable(QImage picture) {
 
 std::optional<QImage> decodePicture(const QByteArray& bytes) {
     if (bytes.isEmpty() || bytes.size() > kMaxDroppedFileBytes) return std::nullopt;
+    const QMutexLocker decoding(&decoderLock());
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 
 #include "description/assets.h"
+#include "widgets/decoderlock.h"
 
 namespace widgets {
 
@@ -15,6 +16,7 @@ namespace {
 
 // The one way a picture is decoded, on either thread: an animated GIF gives its first frame.
 QImage decode(const QString& name) {
+    const QMutexLocker decoding(&decoderLock());
     QImageReader reader(description::picturePath(name));
     return reader.read();
 }
