@@ -5,16 +5,17 @@
 set -euo pipefail
 
 # What the installed program needs at run time: Qt's libraries (libqt6gui6 holds the xcb platform
-# and the JPEG, GIF and ICO readers), Qt's own translations (message-box buttons in the user's
-# language) and the fonts that stand in for the screens' stored ones (src/widgets/fonts.cpp).
+# and the JPEG, GIF and ICO readers), fontconfig (the program reads its configuration itself at
+# start), Qt's own translations (message-box buttons in the user's language) and the fonts that
+# stand in for the screens' stored ones (src/widgets/fonts.cpp).
 runtime=(
-  libqt6core6 libqt6gui6 libqt6widgets6 qt6-translations-l10n
+  libqt6core6 libqt6gui6 libqt6widgets6 libfontconfig1 qt6-translations-l10n
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation fonts-lobstertwo fonts-cabinsketch
 )
 # What building and installing it needs.
 build=(
   build-essential cmake make
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
 )
 # What the tests, the sanitizer and fuzz builds, the format, picture and desktop-file checks and
 # the desktop test's X server need.

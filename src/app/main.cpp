@@ -40,6 +40,7 @@ void useOnlyInstalledPlugins() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    std::jthread fontConfiguration = widgets::readFontConfigurationAside();
     useOnlyInstalledPlugins();
     // The program takes no command line: Qt sees only the program's name, so none of its own
     // options (-stylesheet, -style, -reverse, ...) reach the screens.
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTranslation);
 
     widgets::installFontSubstitutes();
+    fontConfiguration.join();
     runtime::QtRuntime runtime;
     shell::ScreenRegistry registry(runtime, screens::screen);
     // While the user reads a screen, the next clicks' pictures and fonts are made ready.

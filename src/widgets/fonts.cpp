@@ -1,5 +1,7 @@
 #include "widgets/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 namespace widgets {
 
 using namespace description;
@@ -35,6 +37,10 @@ const Substitute* substituteFor(const QString& stored) {
 }
 
 }  // namespace
+
+std::jthread readFontConfigurationAside() {
+    return std::jthread([] { FcInit(); });
+}
 
 void installFontSubstitutes() {
     for (const Substitute& s : kSubstitutes)
