@@ -1,6 +1,7 @@
 // The next clicks prepared while the user reads a screen: prepared pictures are the pictures
 // decoded at the click, and a click before, during or after the preparation shows the screen
 // exactly as its reference render.
+#include <QApplication>
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,16 +20,27 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// When the click comes: with the preparation not begun, part done, or finished.
-enum class Moment { AtOnce, PartDone, Prepared };
+// When the click comes: with the preparation not begun, part done, with the target's build
+// ahead begun, or with everything finished, the screens one click away built ahead.
+enum class Moment { AtOnce, PartDone, PartBuilt, Prepared };
 
-void waitFor(Driver& d, Moment moment) {
+void waitFor(Driver& d, Moment moment, int target) {
     switch (moment) {
         case Moment::AtOnce:
             break;
         case Moment::PartDone:  // the paint, the worker started and a slice or two
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
+            break;
+        case Moment::PartBuilt:  // a slice at a time, until the target's build has begun
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             QCoreApplication::processEvents();
+                             return d.registry().ahead(target) !=
+                                    shell::ScreenRegistry::Ahead::None;
+                         },
+                         10000),
+                     "the target was never built ahead");
             break;
         case Moment::Prepared:
             QVERIFY2(QTest::qWaitFor([&] { return d.preparer()->done(); }, 10000),
@@ -88,12 +100,38 @@ class PreparedTest : public QObject {
         }
     }
 
+    // A screen built ahead is no instance: its slot stays empty and nothing more is shown until
+    // the click that shows it, which takes the build.
+    void aScreenBuiltAheadIsNoInstanceUntilShown() {
+        Driver d{Driver::Preparing{}};
+        QVERIFY(d.started());
+        QVERIFY2(QTest::qWaitFor([&] { return d.preparer()->done(); }, 10000),
+                 "the preparation never ended");
+        using Ahead = shell::ScreenRegistry::Ahead;
+        for (int n : {2, 15}) {
+            QCOMPARE(d.registry().ahead(n), Ahead::Made);
+            QVERIFY(!d.screen(n));
+        }
+        QCOMPARE(d.registry().ahead(3), Ahead::None);  // two clicks away
+        QCOMPARE(d.registry().existing(), std::vector<int>{1});
+        int visible = 0;
+        for (const QWidget* w : QApplication::topLevelWidgets()) visible += w->isVisible();
+        QCOMPARE(visible, 1);
+        d.click(1, "Command1");
+        d.runtime.take();  // the resolution notice
+        QCOMPARE(d.registry().ahead(2), Ahead::None);
+        QVERIFY(d.screen(2));
+        QCOMPARE(d.visibleScreen(), 2);
+        QCOMPARE(d.registry().existing(), (std::vector<int>{1, 2}));
+    }
+
     void everyScreenShowsWholeWhateverTheMoment_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("moment");
         for (int n = 1; n <= 15; ++n) {
             QTest::addRow("Form%d at once", n) << n << int(Moment::AtOnce);
             QTest::addRow("Form%d part done", n) << n << int(Moment::PartDone);
+            QTest::addRow("Form%d part built", n) << n << int(Moment::PartBuilt);
             QTest::addRow("Form%d prepared", n) << n << int(Moment::Prepared);
         }
     }
@@ -102,8 +140,10 @@ class PreparedTest : public QObject {
         QFETCH(int, moment);
         Driver d{Driver::Preparing{}};
         QVERIFY(d.started());
-        for (const auto& [from, button] : roadTo(screen)) {
-            waitFor(d, Moment(moment));
+        const auto road = roadTo(screen);
+        for (qsizetype hop = 0; hop < road.size(); ++hop) {
+            const auto& [from, button] = road[hop];
+            waitFor(d, Moment(moment), hop + 1 < road.size() ? road[hop + 1].first : screen);
             if (QTest::currentTestFailed()) return;
             d.click(from, button);
             d.runtime.take();  // the resolution notice

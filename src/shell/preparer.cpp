@@ -59,7 +59,8 @@ void Preparer::slice() {
     elapsed.start();
     if (!m_picturesStarted) {  // nothing of it runs before the screen is on the screen
         for (int next : m_registry.oneClickAway(m_shown))
-            if (const description::Screen* s = m_registry.wholeQuietly(next))
+            if (const description::Screen* s = m_registry.wholeQuietly(next);
+                s && m_registry.ahead(next) == ScreenRegistry::Ahead::None)
                 m_queue.push_back(std::make_unique<widgets::ScreenPreparation>(s->desc));
         for (const auto& p : m_queue) p->startPictures();
         m_picturesStarted = true;
@@ -75,10 +76,17 @@ void Preparer::slice() {
     if (!m_queue.empty()) return;
     while (elapsed.elapsed() < kSliceMs && widgets::Pictures::adoptPrepared()) {
     }
-    if (!widgets::Pictures::preparing())
-        m_timer.stop();
-    else
+    if (widgets::Pictures::preparing()) {
         m_timer.setInterval(kPollMs);  // the worker is still decoding: no busy waiting
+        return;
+    }
+    // Then the screens themselves, one after the other so that some are whole soon, a control
+    // a step; every picture they show is decoded by now, so no step waits for the worker.
+    m_timer.setInterval(0);
+    for (int next : m_registry.oneClickAway(m_shown))
+        while (m_registry.buildAhead(next))
+            if (elapsed.elapsed() >= kSliceMs) return;
+    m_timer.stop();
 }
 
 }  // namespace shell

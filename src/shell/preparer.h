@@ -14,8 +14,9 @@ class ScreenRegistry;
 
 // While the program waits for the user, prepares what the next clicks need: once the visible
 // screen has painted, the screens one click away have their pictures decoded on a worker thread
-// and their fonts and glyphs loaded in short slices of the GUI thread. A click never waits for a
-// slice; whatever is not ready when it comes, the build does itself.
+// and their fonts and glyphs loaded in short slices of the GUI thread, and are then built ahead,
+// a control a slice step, outside their slots. A click never waits for a slice; whatever is not
+// ready when it comes, the build does itself.
 class Preparer : public QObject {
   public:
     explicit Preparer(ScreenRegistry& registry);

@@ -9,7 +9,6 @@
 #include "description/validate.h"
 #include "engine/figures.h"
 #include "shell/notice.h"
-#include "widgets/builder.h"
 
 namespace shell {
 
@@ -92,12 +91,31 @@ const Screen* ScreenRegistry::wholeQuietly(int number) {
     return known.state == Known::State::Whole ? &known.screen : nullptr;
 }
 
+bool ScreenRegistry::buildAhead(int number) {
+    if (instance(number)) return false;
+    auto& build = m_ahead.at(number - 1);
+    if (!build) {
+        const Screen* screen = wholeQuietly(number);
+        if (!screen) return false;
+        build = std::make_unique<widgets::ScreenBuild>(screen->desc);
+    }
+    return build->step();
+}
+
+ScreenRegistry::Ahead ScreenRegistry::ahead(int number) const {
+    const auto& build = m_ahead.at(number - 1);
+    if (!build) return Ahead::None;
+    return build->made() ? Ahead::Made : Ahead::UnderWay;
+}
+
 widgets::ScreenWindow* ScreenRegistry::ensure(int number) {
     auto& slot = m_slots.at(number - 1);
     if (slot) return slot.get();
     const Screen* screen = whole(number);
     if (!screen) return nullptr;
-    slot = widgets::buildScreen(screen->desc);
+    // A build ahead is taken whole or in part; the rest is made here.
+    std::unique_ptr<widgets::ScreenBuild> ahead = std::move(m_ahead.at(number - 1));
+    slot = ahead ? ahead->finish() : widgets::buildScreen(screen->desc);
     widgets::ScreenWindow* window = slot.get();
     // The description is whole: each action's button, and each field its action names, is there.
     // A discarded window lives on until it is deleted and may still send a click or a close:

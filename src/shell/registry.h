@@ -7,6 +7,7 @@
 
 #include "description/screen.h"
 #include "runtime/runtime.h"
+#include "widgets/builder.h"
 #include "widgets/screenwindow.h"
 
 namespace shell {
@@ -48,6 +49,15 @@ class ScreenRegistry : public QObject {
     // first use, and gives null.
     const description::Screen* wholeQuietly(int number);
 
+    // Builds a screen ahead of its first showing, a control a call, outside its slot: the slot
+    // stays empty until a navigation shows the screen, which takes the build and makes what is
+    // left. False once nothing is left to do: the build is made, the screen has an instance, or
+    // its description is faulty (not reported here).
+    bool buildAhead(int number);
+    // How far a screen's build ahead has come.
+    enum class Ahead { None, UnderWay, Made };
+    Ahead ahead(int number) const;
+
   signals:
     // A screen has been shown, at start-up or by a navigation.
     void shown(int number);
@@ -74,6 +84,8 @@ class ScreenRegistry : public QObject {
     Catalogue m_catalogue;
     std::array<std::unique_ptr<widgets::ScreenWindow>, description::kScreenCount> m_slots;
     std::array<Known, description::kScreenCount> m_known;
+    // Screens built ahead of their showing, whole or in part; each builds from its Known.
+    std::array<std::unique_ptr<widgets::ScreenBuild>, description::kScreenCount> m_ahead;
 };
 
 }  // namespace shell

@@ -161,37 +161,49 @@ void place(ScreenWindow* w, const WindowDesc& d) {
 }  // namespace
 
 std::unique_ptr<ScreenWindow> buildScreen(const ScreenDesc& screen) {
+    return ScreenBuild(screen).finish();
+}
+
+ScreenBuild::ScreenBuild(const ScreenDesc& screen)
+    : m_screen(screen), m_window(std::make_unique<ScreenWindow>(screen.window)) {
     const WindowDesc& wd = screen.window;
-    auto window = std::make_unique<ScreenWindow>(wd);
-    window->setFont(toQFont(wd.font));
-    QPalette pal = window->palette();
+    m_window->setFont(toQFont(wd.font));
+    QPalette pal = m_window->palette();
     pal.setColor(QPalette::Window, toQColor(wd.background));
     pal.setColor(QPalette::Button, toQColor(kButtonFace));
     pal.setColor(QPalette::ButtonText, toQColor(kButtonText));
-    window->setPalette(pal);
-    window->setAutoFillBackground(true);
-    if (!wd.icon.isEmpty()) window->setWindowIcon(Pictures::icon(wd.icon));
+    m_window->setPalette(pal);
+    m_window->setAutoFillBackground(true);
+    if (!wd.icon.isEmpty()) m_window->setWindowIcon(Pictures::icon(wd.icon));
+}
 
+ScreenBuild::~ScreenBuild() = default;
+
+bool ScreenBuild::step() {
+    if (made()) return false;
     // Created back to front, so that the first stored control lies in front.
-    std::vector<std::pair<int, QWidget*>> focusable;
-    for (auto it = screen.controls.rbegin(); it != screen.controls.rend(); ++it) {
-        QWidget* c = makeControl(*it, window.get());
-        c->setObjectName(it->name);
-        c->setGeometry(toPixels(it->rect));
-        if (it->kind == Kind::Label && it->isAutoSized) c->resize(c->sizeHint());
-        if (!it->accessibleName.isEmpty()) c->setAccessibleName(it->accessibleName);
-        if (takesFocus(it->kind)) focusable.emplace_back(it->focusIndex, c);
+    const ControlDesc& d = m_screen.controls[m_screen.controls.size() - 1 - m_made++];
+    QWidget* c = makeControl(d, m_window.get());
+    c->setObjectName(d.name);
+    c->setGeometry(toPixels(d.rect));
+    if (d.kind == Kind::Label && d.isAutoSized) c->resize(c->sizeHint());
+    if (!d.accessibleName.isEmpty()) c->setAccessibleName(d.accessibleName);
+    if (takesFocus(d.kind)) m_focusable.emplace_back(d.focusIndex, c);
+    return true;
+}
+
+std::unique_ptr<ScreenWindow> ScreenBuild::finish() {
+    while (step()) {
     }
-    linkLabels(window.get(), screen);
-
-    std::sort(focusable.begin(), focusable.end(),
+    linkLabels(m_window.get(), m_screen);
+    std::sort(m_focusable.begin(), m_focusable.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < focusable.size(); ++i)
-        QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
-    if (!focusable.empty()) focusable.front().second->setFocus(Qt::OtherFocusReason);
-
-    place(window.get(), wd);
-    return window;
+    for (size_t i = 1; i < m_focusable.size(); ++i)
+        QWidget::setTabOrder(m_focusable[i - 1].second, m_focusable[i].second);
+    if (!m_focusable.empty()) m_focusable.front().second->setFocus(Qt::OtherFocusReason);
+    place(m_window.get(), m_screen.window);
+    m_focusable.clear();
+    return std::move(m_window);
 }
 
 }  // namespace widgets

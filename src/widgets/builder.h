@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "description/description.h"
 #include "widgets/screenwindow.h"
@@ -14,6 +16,30 @@ namespace widgets {
 // controls painted back to front, the focus order from the focus indexes, the focus on the
 // lowest one, and the window placed by its start-up position.
 std::unique_ptr<ScreenWindow> buildScreen(const description::ScreenDesc& screen);
+
+// The same build a control at a time, so that a screen can be made in short slices while the
+// program waits for the user. The description must outlive it.
+class ScreenBuild {
+  public:
+    explicit ScreenBuild(const description::ScreenDesc& screen);
+    ~ScreenBuild();
+    ScreenBuild(const ScreenBuild&) = delete;
+    ScreenBuild& operator=(const ScreenBuild&) = delete;
+
+    // Makes the next control; false once every control is made.
+    bool step();
+    // Whether every control is made.
+    bool made() const { return m_made == m_screen.controls.size(); }
+    // Makes the controls still missing, then links, orders, focuses and places them, as
+    // buildScreen does; once.
+    std::unique_ptr<ScreenWindow> finish();
+
+  private:
+    const description::ScreenDesc& m_screen;
+    std::unique_ptr<ScreenWindow> m_window;
+    std::vector<std::pair<int, QWidget*>> m_focusable;
+    size_t m_made = 0;  // controls made, from the last stored one back
+};
 
 // The value of a stored colour under the fixed light desktop scheme.
 QColor toQColor(const description::Color& color);
