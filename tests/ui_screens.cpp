@@ -1,8 +1,9 @@
 // Every screen as declared: its description is whole, each button carries one action, a
 // calculator's clear list holds exactly the fields its formulas read, and a screen reader hears
-// each screen as a window and each field by its label.
+// each screen as a window and each field by its label; a button's caption follows its changes.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -255,6 +256,53 @@ class ScreensTest : public QObject {
                                     .arg(strong)
                                     .arg(round / 6)));
         }
+    }
+
+    // A button's caption is laid out for its text, font and size as they are when it paints,
+    // whatever it measured in an earlier paint or while prepared ahead.
+    void aCaptionFollowsItsButtonsChanges_data() {
+        QTest::addColumn<bool>("prepared");
+        QTest::addColumn<int>("change");  // 0 caption, 1 font, 2 size
+        for (const bool prepared : {false, true})
+            for (int change = 0; change < 3; ++change)
+                QTest::addRow("%s, %s", prepared ? "prepared" : "painted",
+                              change == 0   ? "new caption"
+                              : change == 1 ? "new font"
+                                            : "new size")
+                    << prepared << change;
+    }
+    void aCaptionFollowsItsButtonsChanges() {
+        QFETCH(bool, prepared);
+        QFETCH(int, change);
+        const QString before = u"Rotación de inventario"_s;
+        const QString after =
+            u"Índice de rotación de cuentas por pagar = Compras Netas a crédito / Saldo promedio"_s;
+        QFont big = QApplication::font();
+        big.setPointSize(14);
+        auto make = [&](QWidget* parent, bool changed) {
+            auto* b = new widgets::FormButton(changed && change == 0 ? after : before, parent);
+            b->setGeometry(0, 0, changed && change == 2 ? 130 : 200, 60);
+            if (changed && change == 1) b->setFont(big);
+            return b;
+        };
+        QWidget window;
+        window.resize(220, 80);
+        widgets::FormButton* changed = make(&window, false);
+        if (prepared) changed->prepareFirstPaint();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage first = changed->grab().toImage();
+        if (change == 0) changed->setText(after);
+        if (change == 1) changed->setFont(big);
+        if (change == 2) changed->resize(130, 60);
+        QWidget other;
+        other.resize(220, 80);
+        widgets::FormButton* fresh = make(&other, true);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        const QImage shown = changed->grab().toImage();
+        QVERIFY(shown != first);
+        QCOMPARE(shown, fresh->grab().toImage());
     }
 
     void theProgramHoldsItsFortyOneFormulas() {

@@ -179,11 +179,22 @@ ScreenBuild::ScreenBuild(const ScreenDesc& screen)
 
 ScreenBuild::~ScreenBuild() = default;
 
+bool ScreenBuild::made() const {
+    return m_made == m_screen.controls.size() && m_prepared == m_controls.size();
+}
+
 bool ScreenBuild::step() {
-    if (made()) return false;
+    if (m_made == m_screen.controls.size()) {
+        // Ahead of its showing, a screen also has its buttons' first paint prepared.
+        if (m_prepared == m_controls.size()) return false;
+        if (auto* button = qobject_cast<FormButton*>(m_controls[m_prepared++]))
+            button->prepareFirstPaint();
+        return true;
+    }
     // Created back to front, so that the first stored control lies in front.
     const ControlDesc& d = m_screen.controls[m_screen.controls.size() - 1 - m_made++];
     QWidget* c = makeControl(d, m_window.get());
+    m_controls.push_back(c);
     c->setObjectName(d.name);
     c->setGeometry(toPixels(d.rect));
     if (d.kind == Kind::Label && d.isAutoSized) c->resize(c->sizeHint());
@@ -193,8 +204,7 @@ bool ScreenBuild::step() {
 }
 
 std::unique_ptr<ScreenWindow> ScreenBuild::finish() {
-    while (step()) {
-    }
+    while (m_made < m_screen.controls.size()) step();
     linkLabels(m_window.get(), m_screen);
     std::sort(m_focusable.begin(), m_focusable.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -26,10 +26,11 @@ class ScreenBuild {
     ScreenBuild(const ScreenBuild&) = delete;
     ScreenBuild& operator=(const ScreenBuild&) = delete;
 
-    // Makes the next control; false once every control is made.
+    // Makes the next control, or once all are made prepares a button's first paint; false once
+    // nothing is left.
     bool step();
-    // Whether every control is made.
-    bool made() const { return m_made == m_screen.controls.size(); }
+    // Whether every control is made and every button prepared.
+    bool made() const;
     // Makes the controls still missing, then links, orders, focuses and places them, as
     // buildScreen does; once.
     std::unique_ptr<ScreenWindow> finish();
@@ -38,7 +39,9 @@ class ScreenBuild {
     const description::ScreenDesc& m_screen;
     std::unique_ptr<ScreenWindow> m_window;
     std::vector<std::pair<int, QWidget*>> m_focusable;
-    size_t m_made = 0;  // controls made, from the last stored one back
+    size_t m_made = 0;      // controls made, from the last stored one back
+    size_t m_prepared = 0;  // of those made, the ones whose first paint has been prepared
+    std::vector<QWidget*> m_controls;  // in the order made
 };
 
 // The value of a stored colour under the fixed light desktop scheme.

@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -39,22 +40,14 @@ void FormButton::paintEvent(QPaintEvent*) {
         const QBrush fill(m_face);
         qDrawWinButton(&p, face, pal, isDown(), &fill);
     } else {
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        opt.text.clear();
-        opt.icon = QIcon();
+        const QStyleOptionButton opt = faceOption();
         style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
     }
 
     const QRect inner =
         face.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
     const QString caption = text();
-    QRect captionBox;
-    if (!caption.isEmpty()) {
-        captionBox = fontMetrics().boundingRect(inner, kCaptionFlags, caption);
-        captionBox.setLeft(inner.left());
-        captionBox.setRight(inner.right());
-    }
+    const QRect captionBox = caption.isEmpty() ? QRect() : this->captionBox(inner);
 
     p.save();
     p.setClipRect(face.adjusted(2, 2, -2, -2));
@@ -88,6 +81,39 @@ void FormButton::paintEvent(QPaintEvent*) {
     focus.initFrom(this);
     focus.rect = focusRect;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+}
+
+QStyleOptionButton FormButton::faceOption() const {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = QIcon();
+    return opt;
+}
+
+QRect FormButton::captionBox(const QRect& inner) {
+    const QString caption = text();
+    if (!m_measured || m_measured->inner != inner || m_measured->font != font() ||
+        m_measured->dpi != logicalDpiY() || m_measured->caption != caption) {
+        QRect box = fontMetrics().boundingRect(inner, kCaptionFlags, caption);
+        box.setLeft(inner.left());
+        box.setRight(inner.right());
+        m_measured = Measured{inner, font(), logicalDpiY(), caption, box};
+    }
+    return m_measured->box;
+}
+
+void FormButton::prepareFirstPaint() {
+    ensurePolished();
+    if (!text().isEmpty())
+        captionBox(
+            rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin));
+    if (m_graphical) return;  // its face is two rectangles, drawn at once
+    QStyleOptionButton opt = faceOption();
+    opt.state |= QStyle::State_Active;
+    QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
 }
 
 void FormButton::drawDottedFocusRect(QPainter& p, const QRect& r) {

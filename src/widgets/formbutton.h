@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <optional>
 
 class QPainter;
 
@@ -20,6 +22,9 @@ class FormButton : public QPushButton {
     const QColor& face() const { return m_face; }
     const QPixmap& picture() const { return m_picture; }
     QSize sizeHint() const override { return size(); }
+    // Makes what the first paint needs ahead of it: the caption measured, and a standard face
+    // drawn once as it is drawn in an active window, which the style then keeps.
+    void prepareFirstPaint();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,10 +32,22 @@ class FormButton : public QPushButton {
 
   private:
     static void drawDottedFocusRect(QPainter& p, const QRect& r);
+    // The box the wrapped caption takes within the face's inner rectangle, measured once for
+    // each rectangle, font and caption.
+    QRect captionBox(const QRect& inner);
+    QStyleOptionButton faceOption() const;
 
     bool m_graphical = false;
     QColor m_face;
     QPixmap m_picture;
+    struct Measured {
+        QRect inner;
+        QFont font;
+        int dpi = 0;
+        QString caption;
+        QRect box;
+    };
+    std::optional<Measured> m_measured;
 };
 
 }  // namespace widgets
