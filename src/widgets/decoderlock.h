@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QMutex>
+#include <QReadWriteLock>
 
 namespace widgets {
 
-// Held around every picture decode, on any thread: a dropped picture's decode narrows Qt's
-// allocation limit and listens to the decoders' complaints, both process-wide, so no other
-// decode may run beside it.
-inline QMutex& decoderLock() {
-    static QMutex lock;
+// Held around every picture decode, on any thread. The program's own pictures decode side by
+// side, each holding it to read; a dropped picture holds it alone, since its decode narrows Qt's
+// allocation limit and listens to the decoders' complaints, both process-wide.
+inline QReadWriteLock& decoderLock() {
+    static QReadWriteLock lock;
     return lock;
 }
 

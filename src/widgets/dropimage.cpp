@@ -186,7 +186,7 @@ std::optional<QImage> paintable(QImage picture) {
 
 std::optional<QImage> decodePicture(const QByteArray& bytes) {
     if (bytes.isEmpty() || bytes.size() > kMaxDroppedFileBytes) return std::nullopt;
-    const QMutexLocker decoding(&decoderLock());
+    const QWriteLocker decoding(&decoderLock());
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -16,7 +16,7 @@ namespace {
 
 // The one way a picture is decoded, on either thread: an animated GIF gives its first frame.
 QImage decode(const QString& name) {
-    const QMutexLocker decoding(&decoderLock());
+    const QReadLocker decoding(&decoderLock());
     QImageReader reader(description::picturePath(name));
     return reader.read();
 }
