@@ -180,11 +180,11 @@ ScreenBuild::ScreenBuild(const ScreenDesc& screen)
 ScreenBuild::~ScreenBuild() = default;
 
 bool ScreenBuild::made() const {
-    return m_made == m_screen.controls.size() && m_prepared == m_controls.size();
+    return m_controls.size() == m_screen.controls.size() && m_prepared == m_controls.size();
 }
 
 bool ScreenBuild::step() {
-    if (m_made == m_screen.controls.size()) {
+    if (m_controls.size() == m_screen.controls.size()) {
         // Ahead of its showing, a screen also has its buttons' first paint prepared.
         if (m_prepared == m_controls.size()) return false;
         if (auto* button = qobject_cast<FormButton*>(m_controls[m_prepared++]))
@@ -192,7 +192,7 @@ bool ScreenBuild::step() {
         return true;
     }
     // Created back to front, so that the first stored control lies in front.
-    const ControlDesc& d = m_screen.controls[m_screen.controls.size() - 1 - m_made++];
+    const ControlDesc& d = m_screen.controls[m_screen.controls.size() - 1 - m_controls.size()];
     QWidget* c = makeControl(d, m_window.get());
     m_controls.push_back(c);
     c->setObjectName(d.name);
@@ -204,7 +204,7 @@ bool ScreenBuild::step() {
 }
 
 std::unique_ptr<ScreenWindow> ScreenBuild::finish() {
-    while (m_made < m_screen.controls.size()) step();
+    while (m_controls.size() < m_screen.controls.size()) step();
     linkLabels(m_window.get(), m_screen);
     std::sort(m_focusable.begin(), m_focusable.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -212,7 +212,6 @@ std::unique_ptr<ScreenWindow> ScreenBuild::finish() {
         QWidget::setTabOrder(m_focusable[i - 1].second, m_focusable[i].second);
     if (!m_focusable.empty()) m_focusable.front().second->setFocus(Qt::OtherFocusReason);
     place(m_window.get(), m_screen.window);
-    m_focusable.clear();
     return std::move(m_window);
 }
 

@@ -39,9 +39,8 @@ class ScreenBuild {
     const description::ScreenDesc& m_screen;
     std::unique_ptr<ScreenWindow> m_window;
     std::vector<std::pair<int, QWidget*>> m_focusable;
-    size_t m_made = 0;      // controls made, from the last stored one back
-    size_t m_prepared = 0;  // of those made, the ones whose first paint has been prepared
-    std::vector<QWidget*> m_controls;  // in the order made
+    std::vector<QWidget*> m_controls;  // those made, from the last stored one back
+    size_t m_prepared = 0;             // of those, the ones whose first paint has been prepared
 };
 
 // The value of a stored colour under the fixed light desktop scheme.

@@ -44,10 +44,9 @@ void FormButton::paintEvent(QPaintEvent*) {
         style()->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, this);
     }
 
-    const QRect inner =
-        face.adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+    const QRect inner = captionArea();
     const QString caption = text();
-    const QRect captionBox = caption.isEmpty() ? QRect() : this->captionBox(inner);
+    const QRect captionBox = caption.isEmpty() ? QRect() : this->captionBox();
 
     p.save();
     p.setClipRect(face.adjusted(2, 2, -2, -2));
@@ -91,7 +90,12 @@ QStyleOptionButton FormButton::faceOption() const {
     return opt;
 }
 
-QRect FormButton::captionBox(const QRect& inner) {
+QRect FormButton::captionArea() const {
+    return rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin);
+}
+
+QRect FormButton::captionBox() {
+    const QRect inner = captionArea();
     const QString caption = text();
     if (!m_measured || m_measured->inner != inner || m_measured->font != font() ||
         m_measured->dpi != logicalDpiY() || m_measured->caption != caption) {
@@ -105,9 +109,7 @@ QRect FormButton::captionBox(const QRect& inner) {
 
 void FormButton::prepareFirstPaint() {
     ensurePolished();
-    if (!text().isEmpty())
-        captionBox(
-            rect().adjusted(kCaptionMargin, kCaptionMargin, -kCaptionMargin, -kCaptionMargin));
+    if (!text().isEmpty()) captionBox();
     if (m_graphical) return;  // its face is two rectangles, drawn at once
     QStyleOptionButton opt = faceOption();
     opt.state |= QStyle::State_Active;

@@ -32,9 +32,11 @@ class FormButton : public QPushButton {
 
   private:
     static void drawDottedFocusRect(QPainter& p, const QRect& r);
-    // The box the wrapped caption takes within the face's inner rectangle, measured once for
-    // each rectangle, font and caption.
-    QRect captionBox(const QRect& inner);
+    // The face inside its margins, where the caption wraps.
+    QRect captionArea() const;
+    // The box the wrapped caption takes within the caption area, measured once for each area,
+    // font and caption.
+    QRect captionBox();
     QStyleOptionButton faceOption() const;
 
     bool m_graphical = false;
